@@ -1,0 +1,59 @@
+#pragma once
+// Runs one statement at a time on an AdoConnection and gives access to its result through an
+// "ADODB.Recordset" and its Fields. Nothing is thrown and nothing is shown: failures come back as
+// false, and a failed field read as the empty value.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "db/AdoConnection.h"
+#include "platform/automation/automation.h"
+
+// Values for the "?" marks of a statement, in order: each a GBK text or a number.
+using StatementParameters = std::vector<platform::automation::Value>;
+
+class AdoRecordset {
+public:
+    AdoRecordset();
+    virtual ~AdoRecordset();
+    AdoRecordset(const AdoRecordset&) = delete;
+    AdoRecordset& operator=(const AdoRecordset&) = delete;
+
+    // Closes the earlier result, then runs source (a statement when isSql, else a table name)
+    // on connection. True when the statement returned a result; a statement that returns no
+    // rows (INSERT, UPDATE, ...) gives false even when it succeeded.
+    virtual bool Open(const std::string& source, AdoConnection& connection, bool isSql = false,
+                      const StatementParameters& parameters = {});
+    virtual void Close();
+    virtual bool IsOpen();
+    virtual std::int32_t RecordCount();
+    virtual bool AddNew();
+    virtual bool Delete(std::int32_t affectRecords = 1);
+    // The field's value in the current row; the empty value when there is no such field, no
+    // current row or no result. "" names a result column that carries no name (a count).
+    virtual platform::automation::Value GetFieldValue(const std::string& fieldName);
+    // index counts from 0.
+    virtual platform::automation::Value GetFieldValueAt(std::int32_t index);
+    virtual bool SetFieldValue(const std::string& fieldName,
+                               const platform::automation::Value& value);
+    virtual bool SetFieldValueAt(std::int32_t index, const platform::automation::Value& value);
+    virtual bool Move(std::int32_t numRecords, std::int32_t start = 0);
+    virtual bool MoveNext();
+    virtual bool MovePrevious();
+    virtual bool MoveFirst();
+    virtual bool MoveLast();
+    virtual bool IsBof();
+    virtual bool IsEof();
+    virtual bool Update();
+    virtual bool CancelUpdate();
+    virtual bool UpdateBatch();
+    virtual bool CancelBatch();
+
+    // The database's error text (GBK) for the statement of the last Open; empty when it ran.
+    const std::string& LastStatementError() const { return lastStatementError_; }
+
+private:
+    platform::automation::Object Recordset;
+    platform::automation::Object Fields;
+    std::string lastStatementError_;
+};
