@@ -1,0 +1,3 @@
+#include "shop/current_category.h"
+
+CurrentCategoryRecord CurrentCategory;

@@ -1,0 +1,3 @@
+#include "window/connection_settings.h"
+
+ConnectionSettingsRecord ConnectionSettings;
