@@ -1,5 +1,7 @@
 #include "shop/item_catalogue.h"
 
+#include "platform/files/program_files.h"
+
 ItemCatalogueRecord ItemCatalogue;
 
 namespace {
@@ -44,4 +46,8 @@ void FillItemCatalogue(std::string_view fileText) {
             ItemCatalogue.Describes[i] = fields[2];
         }
     }
+}
+
+std::string ItemCatalogueFilePath() {
+    return platform::ProgramFolder() + "/商城物品表.csv";
 }

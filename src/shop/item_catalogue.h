@@ -18,6 +18,13 @@ struct ItemCatalogueRecord {
 // Empty at start; assigning {} empties it again.
 extern ItemCatalogueRecord ItemCatalogue;
 
+// The program's folder + "/商城物品表.csv".
+std::string ItemCatalogueFilePath();
+
+// Fills ItemCatalogue from the file, with a status in MainWindow's title before and after. When
+// the file is missing it tells the operator where it belongs and ends the program (exit code 0).
+void LoadItemCatalogue();
+
 // Replaces the three arrays with the lines of fileText, split at CR LF, each split at ",": the
 // first three fields, taken as they stand. A line without "," keeps its text as its id.
 void FillItemCatalogue(std::string_view fileText);
