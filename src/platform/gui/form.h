@@ -55,65 +55,66 @@ struct Place {
 };
 
 struct Font {
-    std::string family;
+    std::string family{};
     int pixelHeight = 0;
 };
 
 struct ListColumn {
-    std::string caption;
+    std::string caption{};
     int width = 0;
 };
 
 struct Tab {
-    std::string caption;
-    std::string hint;  // empty: no hint
-    std::optional<Rgb> hintColour;
+    std::string caption{};
+    std::string hint{};  // empty: no hint
+    std::optional<Rgb> hintColour{};
 };
 
 struct EventBinding {
-    Event event;
-    std::string handler;  // the name under which Handlers holds the function
+    Event event{};
+    std::string handler{};  // the name under which Handlers holds the function
 };
 
 enum class FileDialogKind { Open = 0, Save = 1 };
 
 struct Unit {
-    std::string name;
+    std::string name{};
     UnitKind kind = UnitKind::Label;
-    std::string parent;  // empty for the window and for units directly on it
-    int page = -1;       // the tab of a tab-strip parent whose page holds the unit
-    Place place;
+    std::string parent{};  // empty for the window and for units directly on it
+    int page = -1;         // the tab of a tab-strip parent whose page holds the unit
+    Place place{};
     bool visible = true;
     bool disabled = false;
     bool tabStop = false;
-    int focusOrder = 0;   // 1, 2, ... for tab stops with a place in the order; 0 otherwise
-    std::string caption;  // window title, group box, check box and button captions
-    std::string text;     // edit box and label text
+    int focusOrder = 0;     // 1, 2, ... for tab stops with a place in the order; 0 otherwise
+    std::string caption{};  // window title, group box, check box and button captions
+    std::string text{};     // edit box and label text
     InputMode input = InputMode::Normal;
     bool wraps = false;
-    std::optional<Rgb> colour;  // text colour
+    std::optional<Rgb> colour{};  // text colour
     bool ticked = false;
-    std::vector<ListColumn> columns;
-    std::vector<Tab> tabs;
+    std::vector<ListColumn> columns{};
+    std::vector<Tab> tabs{};
     int currentTab = 0;
-    std::optional<Font> font;
-    std::string filter;            // file dialog: "description|pattern"
-    std::string defaultExtension;  // file dialog, without the dot
-    std::string dialogTitle;       // file dialog
-    std::vector<EventBinding> events;
+    std::optional<Font> font{};
+    int interval = 0;                // timer, in milliseconds; 0: stopped
+    std::string filter{};            // file dialog: "description|pattern"
+    std::string defaultExtension{};  // file dialog, without the dot
+    std::string dialogTitle{};       // file dialog
+    std::vector<EventBinding> events{};
 };
 
 // One item of the pop-up menu tree, in order; level 0 is the top item.
 struct MenuItem {
     int level = 0;
-    std::string caption;
+    std::string caption{};
     bool shown = true;
-    std::string handler;  // empty: no handler (groups, submenus, items without action)
+    std::string handler{};  // empty: no handler (groups, submenus, items without action)
 };
 
 struct Form {
-    std::vector<Unit> units;  // the window first; later units lie above earlier ones
-    std::vector<MenuItem> menu;
+    std::vector<Unit> units{};  // the window first; later units lie above earlier ones
+    std::vector<MenuItem> menu{};
 };
 
 }  // namespace platform::gui

@@ -1,0 +1,28 @@
+#include "platform/gui/event_queue.h"
+
+#include <algorithm>
+
+namespace platform::gui {
+
+void EventQueue::Raise(std::function<void()> call, const void* key) {
+    if (running_) {
+        const bool waiting = key != nullptr && std::any_of(pending_.begin(), pending_.end(),
+                                                           [key](const Pending& pending) {
+                                                               return pending.key == key;
+                                                           });
+        if (!waiting) {
+            pending_.push_back({std::move(call), key});
+        }
+        return;
+    }
+    running_ = true;
+    call();
+    while (!pending_.empty()) {
+        Pending next = std::move(pending_.front());
+        pending_.pop_front();
+        next.call();
+    }
+    running_ = false;
+}
+
+}  // namespace platform::gui
