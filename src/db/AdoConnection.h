@@ -60,6 +60,10 @@ public:
                    const std::string& userId, const std::string& password);
 
 private:
+    // Steps shared by the Open operations: a new connection object opened with
+    // connectionString, and a catalog bound to it when it opened.
+    bool OpenConnection(const std::string& connectionString);
+
     platform::automation::Object Catalog;
     platform::automation::Object Connection;
 };

@@ -21,7 +21,7 @@ public:
     explicit CallError(const std::string& text) : std::runtime_error(text) {}
 };
 
-class Dispatch {
+class Dispatch : public std::enable_shared_from_this<Dispatch> {
 public:
     Dispatch();
     virtual ~Dispatch();

@@ -1,0 +1,190 @@
+#include "db/AdoRecordset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using platform::automation::CreateObject;
+using platform::automation::LastErrorText;
+using platform::automation::Object;
+using platform::automation::Value;
+using platform::automation::ValueKind;
+
+namespace {
+
+constexpr int kKeysetCursor = 1;
+constexpr int kOptimisticLock = 3;
+constexpr int kAffectAll = 3;
+
+// ADO data types and direction of statement parameters.
+constexpr int kParameterInput = 1;
+constexpr int kTypeBigInt = 20;
+constexpr int kTypeDouble = 5;
+constexpr int kTypeVarWChar = 202;
+
+int ParameterType(const Value& value) {
+    switch (value.kind()) {
+        case ValueKind::Integer:
+        case ValueKind::Bool:
+            return kTypeBigInt;
+        case ValueKind::Number:
+            return kTypeDouble;
+        default:
+            return kTypeVarWChar;
+    }
+}
+
+// A command on connection whose "?" marks take parameters, each bound with its own type.
+Object ParameterisedCommand(const std::string& statement, const Value& connection,
+                            const StatementParameters& parameters) {
+    Object command = CreateObject("ADODB.Command");
+    command.Put("ActiveConnection", connection);
+    command.Put("CommandText", statement);
+    Object list = command.GetObject("Parameters");
+    for (const auto& value : parameters) {
+        int size = value.kind() == ValueKind::Text ? static_cast<int>(value.AsText().size()) : 0;
+        Object parameter = command.CallObject(
+            "CreateParameter",
+            {"", ParameterType(value), kParameterInput, std::max(size, 1), value});
+        list.Call("Append", {parameter});
+    }
+    return command;
+}
+
+}  // namespace
+
+AdoRecordset::AdoRecordset() {
+    platform::automation::CoInitialize();
+}
+
+AdoRecordset::~AdoRecordset() {
+    Recordset.Release();
+    Fields.Release();
+    platform::automation::CoUninitialize();
+}
+
+bool AdoRecordset::Open(const std::string& source, AdoConnection& connection, bool isSql,
+                        const StatementParameters& parameters) {
+    Close();
+    std::string statement = isSql ? source : "select * from " + source;
+    Object connectionObject = connection.GetConnection();
+    Value connectionValue(connectionObject);
+    connectionObject.Release();
+    Recordset = CreateObject("ADODB.Recordset");
+    if (parameters.empty()) {
+        Recordset.Call("Open", {statement, connectionValue, kKeysetCursor, kOptimisticLock});
+    } else {
+        Object command = ParameterisedCommand(statement, connectionValue, parameters);
+        if (LastErrorText().empty()) {
+            Recordset.Call("Open", {command, Value(), kKeysetCursor, kOptimisticLock});
+        }
+    }
+    lastStatementError_ = LastErrorText();
+    Fields = Recordset.GetObject("Fields");
+    return IsOpen();
+}
+
+void AdoRecordset::Close() {
+    Fields.Release();
+    Recordset.Call("Close");
+    Recordset.Release();
+}
+
+bool AdoRecordset::IsOpen() {
+    double state = Recordset.GetNumber("State");
+    return LastErrorText().empty() && std::fabs(state - 1) <= 1e-7;
+}
+
+std::int32_t AdoRecordset::RecordCount() {
+    double count = std::trunc(Recordset.GetNumber("RecordCount"));
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(count, kLowest, kHighest));
+}
+
+bool AdoRecordset::AddNew() {
+    Recordset.Call("AddNew");
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::Delete(std::int32_t affectRecords) {
+    Recordset.Call("Delete", {affectRecords});
+    return LastErrorText().empty();
+}
+
+Value AdoRecordset::GetFieldValue(const std::string& fieldName) {
+    Object field = Fields.GetObject("Item", {fieldName});
+    Value value = field.Get("Value");
+    return LastErrorText().empty() ? value : Value();
+}
+
+Value AdoRecordset::GetFieldValueAt(std::int32_t index) {
+    Object field = Fields.GetObject("Item", {index});
+    Value value = field.Get("Value");
+    return LastErrorText().empty() ? value : Value();
+}
+
+bool AdoRecordset::SetFieldValue(const std::string& fieldName, const Value& value) {
+    Object field = Fields.GetObject("Item", {fieldName});
+    field.Put("Value", value);
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::SetFieldValueAt(std::int32_t index, const Value& value) {
+    Object field = Fields.GetObject("Item", {index});
+    field.Put("Value", value);
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::Move(std::int32_t numRecords, std::int32_t start) {
+    Recordset.Call("Move", {numRecords, start});
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::MoveNext() {
+    Recordset.Call("MoveNext");
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::MovePrevious() {
+    Recordset.Call("MovePrevious");
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::MoveFirst() {
+    Recordset.Call("MoveFirst");
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::MoveLast() {
+    Recordset.Call("MoveLast");
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::IsBof() {
+    return Recordset.GetBool("BOF");
+}
+
+bool AdoRecordset::IsEof() {
+    return Recordset.GetBool("EOF");
+}
+
+bool AdoRecordset::Update() {
+    Recordset.Call("Update");
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::CancelUpdate() {
+    Recordset.Call("CancelUpdate");
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::UpdateBatch() {
+    Recordset.Call("UpdateBatch", {kAffectAll});
+    return LastErrorText().empty();
+}
+
+bool AdoRecordset::CancelBatch() {
+    Recordset.Call("CancelBatch", {kAffectAll});
+    return LastErrorText().empty();
+}

@@ -1,0 +1,251 @@
+#include "platform/ado/connection_string.h"
+
+#include <odbcinst.h>
+
+namespace platform::ado {
+
+namespace {
+
+// The Access driver name that Jet's OLE DB strings are carried to.
+const QString kAccessDriver = QStringLiteral("Microsoft Access Driver (*.mdb)");
+
+bool SameKey(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+const Attribute* Find(const std::vector<Attribute>& attributes, const QString& key) {
+    for (const auto& attribute : attributes) {
+        if (SameKey(attribute.key, key)) {
+            return &attribute;
+        }
+    }
+    return nullptr;
+}
+
+// Reads "key=" at `at`; the key is trimmed, hasValue tells whether "=" followed it. Returns
+// false at the end of the text.
+bool ReadKey(const QString& text, qsizetype& at, QString& key, bool& hasValue) {
+    while (at < text.size() && (text[at] == u';' || text[at].isSpace())) {
+        ++at;
+    }
+    if (at >= text.size()) {
+        return false;
+    }
+    qsizetype equals = text.indexOf(u'=', at);
+    qsizetype semicolon = text.indexOf(u';', at);
+    if (equals < 0 || (semicolon >= 0 && semicolon < equals)) {
+        qsizetype end = semicolon < 0 ? text.size() : semicolon;
+        key = text.mid(at, end - at).trimmed();
+        at = end;
+        hasValue = false;
+        return true;
+    }
+    key = text.mid(at, equals - at).trimmed();
+    at = equals + 1;
+    hasValue = true;
+    return true;
+}
+
+QString ReadBareValue(const QString& text, qsizetype& at) {
+    qsizetype end = text.indexOf(u';', at);
+    if (end < 0) {
+        end = text.size();
+    }
+    QString value = text.mid(at, end - at);
+    at = end;
+    return value;
+}
+
+// Reads a value enclosed in open...close where a doubled close stands for one.
+std::optional<QString> ReadEnclosedValue(const QString& text, qsizetype& at, QChar close) {
+    QString value;
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == close) {
+            if (at + 1 < text.size() && text[at + 1] == close) {
+                value += close;
+                ++at;
+                continue;
+            }
+            ++at;
+            // Whatever follows the closing mark up to the next ";" is not part of the value.
+            ReadBareValue(text, at);
+            return value;
+        }
+        value += text[at];
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Attribute>> Parse(const QString& text, const QString& openers) {
+    std::vector<Attribute> attributes;
+    qsizetype at = 0;
+    QString key;
+    bool hasValue = false;
+    while (ReadKey(text, at, key, hasValue)) {
+        if (!hasValue) {
+            attributes.push_back({key, QString()});
+            continue;
+        }
+        while (at < text.size() && text[at] == u' ') {
+            ++at;
+        }
+        if (at < text.size() && openers.contains(text[at])) {
+            QChar close = text[at] == u'{' ? QChar(u'}') : text[at];
+            auto value = ReadEnclosedValue(text, at, close);
+            if (!value) {
+                return std::nullopt;
+            }
+            attributes.push_back({key, *value});
+        } else {
+            attributes.push_back({key, ReadBareValue(text, at)});
+        }
+    }
+    return attributes;
+}
+
+QString Braced(const QString& value) {
+    QString doubled = value;
+    doubled.replace(u'}', QStringLiteral("}}"));
+    return u'{' + doubled + u'}';
+}
+
+// The value as the driver reads it, or an error text.
+std::optional<QString> ValueForDriver(const Attribute& attribute, ServingDriver driver,
+                                      QString& error) {
+    const QString& value = attribute.value;
+    bool hasSemicolon = value.contains(u';');
+    switch (driver) {
+        case ServingDriver::Sqlite:
+            // The SQLite driver knows no braces: a value ends at the first ";".
+            if (hasSemicolon) {
+                error = QStringLiteral("The SQLite driver cannot carry \";\" in the value of ") +
+                        attribute.key + u'.';
+                return std::nullopt;
+            }
+            return value;
+        case ServingDriver::FreeTds:
+            // FreeTDS 1.3 ends a braced value at the first "}" followed by ";" and keeps "}}"
+            // as two braces: braces only where ";" needs them, never around a "}".
+            if (!hasSemicolon) {
+                return value;
+            }
+            if (value.contains(u'}')) {
+                error = QStringLiteral(
+                            "The FreeTDS driver cannot carry \";\" and \"}\" in one value (") +
+                        attribute.key + u')';
+                return std::nullopt;
+            }
+            return u'{' + value + u'}';
+        case ServingDriver::MariaDb:
+        case ServingDriver::Other:
+            break;
+    }
+    bool needsBraces = hasSemicolon || value.startsWith(u'{') || value != value.trimmed();
+    return needsBraces ? Braced(value) : value;
+}
+
+void AddUnlessPresent(std::vector<Attribute>& attributes, const QString& key,
+                      const QString& value) {
+    if (Find(attributes, key) == nullptr) {
+        attributes.push_back({key, value});
+    }
+}
+
+// Jet's OLE DB string becomes an ODBC string for the Access driver.
+std::vector<Attribute> JetToOdbc(const std::vector<Attribute>& oleDb) {
+    std::vector<Attribute> odbc{{QStringLiteral("Driver"), kAccessDriver}};
+    if (const Attribute* source = Find(oleDb, QStringLiteral("Data Source"))) {
+        odbc.push_back({QStringLiteral("DBQ"), source->value});
+    }
+    if (const Attribute* password = Find(oleDb, QStringLiteral("Password"))) {
+        odbc.push_back({QStringLiteral("PWD"), password->value});
+    }
+    return odbc;
+}
+
+}  // namespace
+
+std::optional<std::vector<Attribute>> ParseOdbcAttributes(const QString& text) {
+    return Parse(text, QStringLiteral("{"));
+}
+
+std::optional<std::vector<Attribute>> ParseOleDbAttributes(const QString& text) {
+    return Parse(text, QStringLiteral("\"'"));
+}
+
+ServingDriver ServingDriverOf(const QString& driverName) {
+    char library[1024] = {};
+    QByteArray name = driverName.toUtf8();
+    SQLGetPrivateProfileString(name.constData(), "Driver", "", library, sizeof library,
+                               "ODBCINST.INI");
+    QString path = QString::fromUtf8(library);
+    if (path.contains(QStringLiteral("sqlite3odbc"))) {
+        return ServingDriver::Sqlite;
+    }
+    if (path.contains(QStringLiteral("tdsodbc"))) {
+        return ServingDriver::FreeTds;
+    }
+    if (path.contains(QStringLiteral("maodbc"))) {
+        return ServingDriver::MariaDb;
+    }
+    return ServingDriver::Other;
+}
+
+DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
+                                      ServingDriver driver) {
+    std::vector<Attribute> all = attributes;
+    if (driver == ServingDriver::Sqlite) {
+        // A missing file is an error, never a new empty database; WAL with NORMAL sync makes
+        // each autocommitted statement cheap.
+        AddUnlessPresent(all, QStringLiteral("NoCreat"), QStringLiteral("1"));
+        AddUnlessPresent(all, QStringLiteral("JournalMode"), QStringLiteral("WAL"));
+        AddUnlessPresent(all, QStringLiteral("SyncPragma"), QStringLiteral("NORMAL"));
+    } else if (driver == ServingDriver::FreeTds) {
+        // Qt's ODBC driver talks to FreeTDS with narrow calls in UTF-8.
+        AddUnlessPresent(all, QStringLiteral("ClientCharset"), QStringLiteral("UTF-8"));
+    }
+    DriverConnectionString result;
+    result.driver = driver;
+    for (const auto& attribute : all) {
+        auto value = ValueForDriver(attribute, driver, result.error);
+        if (!value) {
+            result.text.clear();
+            return result;
+        }
+        // Qt passes the string's terminating NUL as part of it: the final ";" keeps that NUL
+        // out of the last value.
+        result.text += attribute.key + u'=' + *value + u';';
+    }
+    return result;
+}
+
+DriverConnectionString ForServingDriver(const QString& connectionString) {
+    auto odbc = ParseOdbcAttributes(connectionString);
+    if (odbc) {
+        if (const Attribute* driver = Find(*odbc, QStringLiteral("Driver"))) {
+            return WriteForDriver(*odbc, ServingDriverOf(driver->value));
+        }
+    }
+    auto oleDb = ParseOleDbAttributes(connectionString);
+    if (oleDb && Find(*oleDb, QStringLiteral("Provider")) != nullptr) {
+        const Attribute* provider = Find(*oleDb, QStringLiteral("Provider"));
+        if (provider->value.startsWith(QStringLiteral("Microsoft.Jet.OLEDB"),
+                                       Qt::CaseInsensitive)) {
+            return WriteForDriver(JetToOdbc(*oleDb), ServingDriverOf(kAccessDriver));
+        }
+        DriverConnectionString result;
+        result.error = QStringLiteral("Provider cannot be found: ") + provider->value;
+        return result;
+    }
+    if (!odbc) {
+        DriverConnectionString result;
+        result.error = QStringLiteral("The connection string has a brace that is not closed.");
+        return result;
+    }
+    // A DSN or anything else goes to the driver manager as given.
+    DriverConnectionString result;
+    result.text = connectionString.endsWith(u';') ? connectionString : connectionString + u';';
+    return result;
+}
+
+}  // namespace platform::ado

@@ -1,0 +1,92 @@
+#include "platform/ado/sqlite_dialect.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace platform::ado {
+
+namespace {
+
+struct DialectRule {
+    const char* pattern;      // matched against the whole statement, case-insensitively
+    const char* replacement;  // with \1... for the pattern's groups; nullptr: no effect
+};
+
+const std::array<DialectRule, 4> kRules{{
+    // Empty, or nothing but comments.
+    {R"(^(\s|--[^\n]*|/\*.*?\*/)*$)", nullptr},
+    // Choosing the database: the SQLite file is the database.
+    {R"(^\s*use\s+(\[([^\]]|\]\])*\]|[^\s;]+)\s*;?\s*$)", nullptr},
+    // An empty copy of a table's columns.
+    {R"(^\s*select\s+top\s+0\s+\*\s+into\s+(\S+)\s+from\s+(\S+?)\s*;?\s*$)",
+     R"(CREATE TABLE \1 AS SELECT * FROM \2 WHERE 0)"},
+    // Renumbering through an updatable common table expression over ROW_NUMBER().
+    {R"(^\s*with\s+(\w+)\s+as\s*\(\s*select\s+(\w+)\s*,\s*row_number\s*\(\s*\)\s*over\s*\(([^()]*)\)\s*as\s+(\w+)\s+from\s+(\w+)\s*\)\s*update\s+\1\s+set\s+\2\s*=\s*\4\s*;?\s*$)",
+     R"(UPDATE \5 SET \2 = numbered.\4 FROM (SELECT rowid AS numbered_rowid, ROW_NUMBER() OVER (\3) AS \4 FROM \5) AS numbered WHERE \5.rowid = numbered.numbered_rowid)"},
+}};
+
+const QRegularExpression& Compiled(size_t index) {
+    static const auto compiled = [] {
+        std::array<QRegularExpression, kRules.size()> all;
+        for (size_t i = 0; i < kRules.size(); ++i) {
+            all[i] = QRegularExpression(QString::fromLatin1(kRules[i].pattern),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::DotMatchesEverythingOption);
+        }
+        return all;
+    }();
+    return compiled[index];
+}
+
+QString Substitute(const QString& replacement, const QRegularExpressionMatch& match) {
+    QString result;
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        if (replacement[i] == u'\\' && i + 1 < replacement.size() && replacement[i + 1].isDigit()) {
+            result += match.captured(replacement[i + 1].digitValue());
+            ++i;
+        } else {
+            result += replacement[i];
+        }
+    }
+    return result;
+}
+
+bool IsBareIdentifier(const QString& name) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    static const QRegularExpression literal(QStringLiteral("^(null|true|false)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return identifier.match(name).hasMatch() && !literal.match(name).hasMatch();
+}
+
+}  // namespace
+
+SqliteStatement AdaptForSqlite(const QString& statement) {
+    for (size_t i = 0; i < kRules.size(); ++i) {
+        auto match = Compiled(i).match(statement);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        if (kRules[i].replacement == nullptr) {
+            return {false, QString()};
+        }
+        return {true, Substitute(QString::fromLatin1(kRules[i].replacement), match)};
+    }
+    return {true, statement};
+}
+
+bool IsUnnamedSqliteColumn(const QString& statement, const QString& columnName,
+                           const QString& baseTable) {
+    if (!baseTable.isEmpty() || IsBareIdentifier(columnName)) {
+        return false;
+    }
+    // An alias in quotes or brackets may be any text.
+    for (const auto& quoted : {u'"' + columnName + u'"', u'[' + columnName + u']',
+                               u'\'' + columnName + u'\'', u'`' + columnName + u'`'}) {
+        if (statement.contains(quoted, Qt::CaseInsensitive)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform::ado
