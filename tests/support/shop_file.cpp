@@ -1,0 +1,106 @@
+#include "support/shop_file.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "shop/shop_table.h"
+
+namespace testing_support {
+namespace {
+
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file, int flags) {
+        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            Fail("open " + file.string());
+        }
+    }
+    ~Database() { sqlite3_close(db_); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Run(const std::string& statement) {
+        if (sqlite3_exec(db_, statement.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail(statement);
+        }
+    }
+
+    sqlite3_stmt* Prepare(const std::string& statement) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(db_, statement.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
+            Fail(statement);
+        }
+        return prepared;
+    }
+
+    [[noreturn]] void Fail(const std::string& what) {
+        throw std::runtime_error(what + ": " + sqlite3_errmsg(db_));
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::string ColumnList(const char* separator, const char* suffix) {
+    std::string list;
+    for (const auto column : ShopColumns) {
+        list += (list.empty() ? "" : separator) + std::string(column) + suffix;
+    }
+    return list;
+}
+
+}  // namespace
+
+ShopTableRow ShopItem(long long sortIdx, long long itemType, long long subType,
+                      long long itemGuid) {
+    const long long hotSell = (itemType == 1 && subType == 4) ? 1 : 0;
+    return {sortIdx, 1, itemType, subType, itemGuid, 0, 0, 1, 18888, 188, 0, 0, 0, 0, hotSell};
+}
+
+void WriteShopFile(const std::filesystem::path& file, const std::vector<ShopTableRow>& rows) {
+    Database db(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    db.Run("CREATE TABLE item_shop (" + ColumnList(", ", " INTEGER") + ")");
+    db.Run("BEGIN");
+    std::string marks = "?";
+    for (std::size_t i = 1; i < ShopColumns.size(); ++i) {
+        marks += ", ?";
+    }
+    sqlite3_stmt* insert =
+        db.Prepare("INSERT INTO item_shop (" + ColumnList(", ", "") + ") VALUES (" + marks + ")");
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            sqlite3_bind_int64(insert, static_cast<int>(i + 1), row[i]);
+        }
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            sqlite3_finalize(insert);
+            db.Fail("insert");
+        }
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    db.Run("COMMIT");
+}
+
+std::vector<ShopTableRow> ReadShopFile(const std::filesystem::path& file) {
+    Database db(file, SQLITE_OPEN_READONLY);
+    sqlite3_stmt* select = db.Prepare("SELECT " + ColumnList(", ", "") +
+                                      " FROM item_shop ORDER BY sort_idx, item_guid");
+    std::vector<ShopTableRow> rows;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+        ShopTableRow row{};
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            row[i] = sqlite3_column_int64(select, static_cast<int>(i));
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(select);
+    if (step != SQLITE_DONE) {
+        db.Fail("select");
+    }
+    return rows;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,22 @@
+#pragma once
+// SQLite shop files for tests: the table item_shop written from rows and read back, straight
+// through SQLite, independent of the program's own database code.
+#include <array>
+#include <filesystem>
+#include <vector>
+
+namespace testing_support {
+
+// One row of item_shop: the fifteen columns in table order (ShopColumns).
+using ShopTableRow = std::array<long long, 15>;
+
+// A row of the category (itemType, subType) as a single add writes it: in use, quantity 1, price
+// 18888, discount price 188, permanent, hot-sell flag 1 in the category (1, 4) only.
+ShopTableRow ShopItem(long long sortIdx, long long itemType, long long subType, long long itemGuid);
+
+// A new SQLite file holding the table item_shop (fifteen integer columns) with these rows.
+void WriteShopFile(const std::filesystem::path& file, const std::vector<ShopTableRow>& rows);
+// The rows of item_shop in the file, ordered by sort_idx, then by item_guid.
+std::vector<ShopTableRow> ReadShopFile(const std::filesystem::path& file);
+
+}  // namespace testing_support
