@@ -86,10 +86,12 @@ std::optional<std::vector<Attribute>> Parse(const QString& text, const QString& 
             attributes.push_back({key, QString()});
             continue;
         }
-        while (at < text.size() && text[at] == u' ') {
-            ++at;
+        qsizetype opener = at;
+        while (opener < text.size() && text[opener] == u' ') {
+            ++opener;
         }
-        if (at < text.size() && openers.contains(text[at])) {
+        if (opener < text.size() && openers.contains(text[opener])) {
+            at = opener;
             QChar close = text[at] == u'{' ? QChar(u'}') : text[at];
             auto value = ReadEnclosedValue(text, at, close);
             if (!value) {

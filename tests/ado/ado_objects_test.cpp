@@ -1,0 +1,76 @@
+// The ADO objects as automation callers see them, on a real SQLite file.
+#include <gtest/gtest.h>
+
+#include "db/shop_database.h"
+#include "platform/automation/automation.h"
+
+using namespace platform::automation;
+
+namespace {
+
+class AdoObjects : public testing::Test {
+protected:
+    Object Connection() { return shop.connection.GetConnection(); }
+
+    ShopDatabase shop;
+};
+
+TEST_F(AdoObjects, OpenFailuresCarryTheDriverText) {
+    Object connection = CreateObject("ADODB.Connection");
+    connection.Call("Open", {"Driver=No Such Driver;Database=x"});
+    EXPECT_NE(LastErrorText().find("Driver Manager"), std::string::npos) << LastErrorText();
+    connection.Call("Open", {"Driver=SQL Server;Database=/nonexistent/shop.db"});
+    EXPECT_NE(LastErrorText(), "");
+    EXPECT_EQ(connection.GetNumber("State"), 0);
+}
+
+TEST_F(AdoObjects, CommandParametersBindWithTheirDeclaredType) {
+    Object command = CreateObject("ADODB.Command");
+    command.Put("ActiveConnection", Connection());
+    command.Put("CommandText", "select typeof(?), typeof(?), ?");
+    Object parameters = command.GetObject("Parameters");
+    parameters.Call("Append", {command.CallObject("CreateParameter", {"", 202, 1, 10, 12})});
+    parameters.Call("Append", {command.CallObject("CreateParameter", {"", 20, 1, 0, "34"})});
+    parameters.Call("Append", {command.CallObject("CreateParameter", {"", 202, 1, 10, "商城"})});
+    ASSERT_EQ(LastErrorText(), "");
+
+    Object recordset = CreateObject("ADODB.Recordset");
+    recordset.Call("Open", {command, Value(), 1, 3});
+    ASSERT_EQ(LastErrorText(), "");
+    Object fields = recordset.GetObject("Fields");
+    EXPECT_EQ(fields.GetObject("Item", {0}).Get("Value"), Value("text"));
+    EXPECT_EQ(fields.GetObject("Item", {1}).Get("Value"), Value("integer"));
+    EXPECT_EQ(fields.GetObject("Item", {2}).Get("Value"), Value("商城"));
+}
+
+TEST_F(AdoObjects, ExecuteOfAStatementWithoutRowsGivesAClosedRecordset) {
+    Object result = Connection().CallObject("Execute", {"delete from item_shop", 0, 0});
+    ASSERT_FALSE(result.IsEmpty());
+    EXPECT_EQ(result.GetNumber("State"), 0);
+    Object fields = result.GetObject("Fields");
+    EXPECT_EQ(fields.GetNumber("Count"), 0);
+    fields.GetObject("Item", {""});
+    EXPECT_NE(LastErrorText(), "");
+}
+
+TEST_F(AdoObjects, ReadOnlyResultRefusesEdits) {
+    Object recordset = CreateObject("ADODB.Recordset");
+    shop.AddRow(1, 1, 4, 100);
+    recordset.Call("Open", {"select * from item_shop", Connection(), 0, 1});
+    ASSERT_EQ(recordset.GetNumber("State"), 1);
+    recordset.Call("Delete", {1});
+    EXPECT_NE(LastErrorText(), "");
+    EXPECT_EQ(shop.Scalar("select count(*) from item_shop"), "1");
+}
+
+TEST_F(AdoObjects, ColumnPropertiesNeedTheCatalogFirst) {
+    Object column = CreateObject("ADOX.Column");
+    column.GetObject("Properties");
+    EXPECT_NE(LastErrorText(), "");
+    column.Put("ParentCatalog", shop.connection.GetCatalog());
+    Object autoIncrement = column.GetObject("Properties").GetObject("Item", {"AutoIncrement"});
+    autoIncrement.Put("Value", false);
+    EXPECT_EQ(LastErrorText(), "");
+}
+
+}  // namespace
