@@ -1,0 +1,56 @@
+#include "shop/item_list.h"
+
+#include <array>
+
+#include "shop/current_category.h"
+#include "shop/item_catalogue.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+namespace {
+
+using platform::automation::NumberOf;
+using platform::automation::TextOf;
+
+const std::string kCountStatement =
+    "select count(*) from item_shop where item_type = ? and sub_type = ?";
+
+std::string FieldText(const char* field) {
+    return TextOf(ShopRecordset->GetFieldValue(field));
+}
+
+}  // namespace
+
+std::string EncodeItemListRows() {
+    std::string block;
+    std::array<std::string, 7> cells;
+    const std::int32_t rows = ShopRecordset->RecordCount();
+    for (std::int32_t row = 0; row < rows; ++row) {
+        cells[0] = LookupCatalogueName(FieldText("item_guid"));
+        cells[1] = FieldText("item_guid");
+        cells[2] = FieldText("batch_size");
+        cells[3] = FieldText("batch_price");
+        cells[4] = FieldText("batch_discount_price");
+        cells[5] = ItemCatalogue.FoundDescribe;
+        cells[6] = FieldText("rent_remain_sec");
+        block += EncodeListRow(FieldText("sort_idx"), cells);
+        ShopRecordset->MoveNext();
+    }
+    return block;
+}
+
+void FillItemList(const ParameterisedStatement& select) {
+    ShopRecordset->Open(kCountStatement, *ShopConnection, true,
+                        {CurrentCategory.ItemType, CurrentCategory.SubType});
+    CurrentCategory.ItemCount = static_cast<int>(NumberOf(ShopRecordset->GetFieldValue("")));
+    ShopRecordset->Open(select.Text, *ShopConnection, true, select.Parameters);
+    超级列表框1.SetListItemData(EncodeItemListRows());
+    ShopRecordset->Close();
+    MainWindow.SetTitle("分类读取完毕! 共有" + std::to_string(CurrentCategory.ItemCount) +
+                        "个商品  -" + TitleText);
+    编辑框1.SetEnabled(true);
+    编辑框2.SetEnabled(true);
+    编辑框3.SetEnabled(true);
+    编辑框4.SetEnabled(true);
+    添加按钮.SetEnabled(true);
+}
