@@ -1,9 +1,13 @@
 #include "window/main_window.h"
 
+#include "shop/category_view.h"
+#include "shop/single_item_editor.h"
 #include "window/main_window_form.h"
 
 platform::gui::Handlers MainWindowHandlers() {
     platform::gui::Handlers handlers;
+    AddCategoryViewHandlers(handlers);
+    AddSingleItemEditorHandlers(handlers);
     return handlers;
 }
 
