@@ -54,6 +54,21 @@ std::string SelectedKey() {
     return 超级列表框1.CellText(超级列表框1.SelectedRow(), 0);
 }
 
+// 编辑框1 to 编辑框4 and the three item buttons; a double-click also unlocks 排序按钮, which a
+// change leaves as it is.
+void SetItemControlsEnabled(bool enabled) {
+    编辑框1.SetEnabled(enabled);
+    编辑框2.SetEnabled(enabled);
+    编辑框3.SetEnabled(enabled);
+    编辑框4.SetEnabled(enabled);
+    if (enabled) {
+        排序按钮.SetEnabled(true);
+    }
+    修改按钮.SetEnabled(enabled);
+    添加按钮.SetEnabled(enabled);
+    删除按钮.SetEnabled(enabled);
+}
+
 // Runs the statement of an add, modify or delete and reports it in the title as
 // "本条数据[subject]<action>完毕!", or, when the database rejects it, as failed with the
 // database's reason.
@@ -67,13 +82,7 @@ void RunItemChange(const std::string& statement, const StatementParameters& para
     编辑框2.SetText("");
     编辑框3.SetText("");
     编辑框4.SetText("");
-    编辑框1.SetEnabled(false);
-    编辑框2.SetEnabled(false);
-    编辑框3.SetEnabled(false);
-    编辑框4.SetEnabled(false);
-    修改按钮.SetEnabled(false);
-    添加按钮.SetEnabled(false);
-    删除按钮.SetEnabled(false);
+    SetItemControlsEnabled(false);
     MainWindow.ProcessMessages();
     ShopRecordset->Close();
     MainWindow.SetTitle(status);
@@ -95,14 +104,7 @@ void LoadSelectedItemIntoEditor() {
     编辑框3.SetText(超级列表框1.CellText(row, 4));
     编辑框4.SetText(超级列表框1.CellText(row, 5));
     编辑框13.SetText(超级列表框1.CellText(row, 7));
-    编辑框1.SetEnabled(true);
-    编辑框2.SetEnabled(true);
-    编辑框3.SetEnabled(true);
-    编辑框4.SetEnabled(true);
-    排序按钮.SetEnabled(true);
-    修改按钮.SetEnabled(true);
-    添加按钮.SetEnabled(true);
-    删除按钮.SetEnabled(true);
+    SetItemControlsEnabled(true);
 }
 
 void AddShopItem() {
