@@ -28,6 +28,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    bool IsCell(const QModelIndex& index) const;
     std::vector<ListColumn> columns_;
     std::vector<ListRowTexts> rows_;
     std::vector<bool> ticks_;

@@ -121,6 +121,7 @@ void LiveForm::Build() {
         auto built = MakeUnit(*this, unit, parent);
         if (QWidget* widget = built->Widget(); widget != nullptr && parent != nullptr) {
             SetUp(unit, *widget);
+            built->Placed();
         }
         units_[unit.name] = std::move(built);
     }

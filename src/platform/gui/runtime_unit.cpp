@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "platform/gui/form_window_property.h"
 #include "platform/gui/live_form.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/runtime_units.h"
@@ -74,6 +75,7 @@ void RuntimeUnit::SetEnabled(bool enabled) {
 
 void RuntimeUnit::SetGeometry(int left, int top, int width, int height) {
     Widget()->setGeometry(left, top, width, height);
+    Placed();
     ApplyVisibility();
     form_.ApplyChildVisibility(design_.kind == UnitKind::Window ? std::string() : design_.name);
 }
@@ -85,6 +87,7 @@ void RuntimeUnit::Raise(Event event, int argument, const void* key) {
 WindowUnit::WindowUnit(LiveForm& form, const Unit& design)
     : RuntimeUnit(form, design), widget_(new WindowWidget(form)) {
     widget_->setObjectName(ToQt(design.name));
+    widget_->setProperty(kFormWindowProperty, true);
     widget_->setAttribute(Qt::WA_QuitOnClose);
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(12);

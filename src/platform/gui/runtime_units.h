@@ -36,6 +36,8 @@ public:
     virtual QWidget* Widget() { return nullptr; }
     // The widget that holds units placed on the given page (tab strips) or on the unit.
     virtual QWidget* ChildArea(int page);
+    // Lays out the unit's own parts after its widget was moved or sized.
+    virtual void Placed() {}
 
     // The program's show or hide. A unit wholly outside its parent's client area stays hidden.
     void SetShown(bool shown);
@@ -139,6 +141,7 @@ public:
     TabStripUnit(LiveForm& form, const Unit& design, QWidget* parent);
     QWidget* Widget() override;
     QWidget* ChildArea(int page) override;
+    void Placed() override;
     int CurrentTab() const;
     void SetCurrentTab(int tab);
     std::string TabCaption(int tab) const;

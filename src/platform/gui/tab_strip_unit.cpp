@@ -69,6 +69,10 @@ QWidget* TabStripUnit::ChildArea(int page) {
     return area;
 }
 
+void TabStripUnit::Placed() {
+    strip_->LayOut();
+}
+
 int TabStripUnit::CurrentTab() const {
     return strip_->Bar()->currentIndex();
 }

@@ -32,6 +32,10 @@ void TabStripWidget::ShowCurrentPage() {
 }
 
 void TabStripWidget::resizeEvent(QResizeEvent*) {
+    LayOut();
+}
+
+void TabStripWidget::LayOut() {
     const int barHeight = bar_->sizeHint().height();
     bar_->setGeometry(0, 0, width(), barHeight);
     frame_->setGeometry(0, barHeight - 1, width(), height() - barHeight + 1);

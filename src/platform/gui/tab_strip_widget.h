@@ -18,6 +18,8 @@ public:
     void AddTab(const QString& caption);
     // Shows the current tab's page only.
     void ShowCurrentPage();
+    // Places the tab row, the page frame and the pages for the strip's size.
+    void LayOut();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,55 @@
+#include "platform/gui/event_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::gui::EventQueue;
+
+TEST(EventQueueTest, AnEventRunsAtOnceWhenNoHandlerRuns) {
+    EventQueue queue;
+    std::vector<std::string> log;
+    queue.Raise([&] { log.push_back("a"); });
+    queue.Raise([&] { log.push_back("b"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(queue.HandlerRunning());
+}
+
+TEST(EventQueueTest, EventsRaisedWhileAHandlerRunsFollowItInOrder) {
+    EventQueue queue;
+    std::vector<std::string> log;
+    queue.Raise([&] {
+        log.push_back("first starts");
+        queue.Raise([&] {
+            log.push_back("second");
+            queue.Raise([&] { log.push_back("fourth"); });
+        });
+        queue.Raise([&] { log.push_back("third"); });
+        EXPECT_TRUE(queue.HandlerRunning());
+        log.push_back("first ends");
+    });
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"first starts", "first ends", "second", "third", "fourth"}));
+}
+
+TEST(EventQueueTest, AKeyedEventWaitsOnlyOnce) {
+    EventQueue queue;
+    int ticks = 0;
+    int clicks = 0;
+    const int timer = 0;
+    queue.Raise([&] {
+        for (int i = 0; i < 3; ++i) {
+            queue.Raise([&] { ++ticks; }, &timer);
+            queue.Raise([&] { ++clicks; });
+        }
+    });
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(clicks, 3);
+    queue.Raise([&] { ++ticks; }, &timer);
+    EXPECT_EQ(ticks, 2);
+}
+
+}  // namespace
