@@ -31,8 +31,9 @@ TEST(ProgramFiles, WritesAndReadsGbkNamedFilesWhole) {
     EXPECT_EQ(platform::ReadWholeFile(path).value(), content);
 }
 
-TEST(ProgramFiles, FailsToWriteIntoAMissingFolder) {
+TEST(ProgramFiles, FailsOnMissingFoldersAndOnFolders) {
     TempFolder folder;
     EXPECT_FALSE(platform::WriteWholeFile(folder.gbk() + "/missing/x.txt", "x"));
     EXPECT_FALSE(platform::FileExists(folder.gbk()));  // a folder is no file
+    EXPECT_FALSE(platform::ReadWholeFile(folder.gbk()).has_value());
 }

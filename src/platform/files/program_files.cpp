@@ -40,6 +40,10 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    // A folder opens as a stream but fails (with an exception) on the first read.
+    if (!FileExists(path)) {
+        return std::nullopt;
+    }
     std::ifstream in(NativePath(path), std::ios::binary);
     if (!in) {
         return std::nullopt;
