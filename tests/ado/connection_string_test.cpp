@@ -63,10 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Server=h,1433;Uid=u};Pwd={a;b=c};ClientCharset=UTF-8;"},
         RewriteCase{
             "freeTdsCannotCarrySemicolonAndBrace", ServingDriver::FreeTds, {{"Pwd", "a;b}"}}, ""},
-        RewriteCase{"otherDriversGetStandardBraces",
+        RewriteCase{"mariaDbStandardBracesAndNoFinalSemicolon",
                     ServingDriver::MariaDb,
                     {{"SERVER", "h"}, {"password", "a;b}c"}, {"PORT", "3306"}},
-                    "SERVER=h;password={a;b}}c};PORT=3306;"}),
+                    "SERVER=h;password={a;b}}c};PORT=3306"},
+        RewriteCase{"otherDriversGetStandardBraces",
+                    ServingDriver::Other,
+                    {{"DBQ", " /a;b.mdb"}},
+                    "DBQ={ /a;b.mdb};"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServingDriver, IsReadFromTheOdbcinstIniInForce) {

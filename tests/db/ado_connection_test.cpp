@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "db/AdoConnection.h"
 #include "db/AdoRecordset.h"
 #include "db/shop_database.h"
+#include "platform/text/gbk.h"
 #include "support/temp_folder.h"
 
 using namespace platform::automation;
@@ -47,6 +49,15 @@ TEST(AdoConnection, MissingFileFailsThenAnotherOpenSucceeds) {
     EXPECT_FALSE(connection.IsOpen());
     EXPECT_TRUE(connection.GetConnection().IsEmpty());
     EXPECT_TRUE(connection.GetCatalog().IsEmpty());
+}
+
+TEST(AdoConnection, DatabasePathWithChineseCharacters) {
+    testing_support::TempFolder folder;
+    // The file system's names are UTF-8; the system's texts are GBK.
+    std::filesystem::create_directory(folder / platform::GbkToUtf8("商城"));
+    std::ofstream(folder / platform::GbkToUtf8("商城/库.db"));
+    AdoConnection connection;
+    EXPECT_TRUE(connection.OpenSqlServer("h", folder.gbk() + "/" + "商城/库.db", "u", "p"));
 }
 
 TEST(AdoConnection, PasswordThatSqliteCannotCarryFailsTheOpen) {

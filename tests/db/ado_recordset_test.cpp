@@ -104,6 +104,16 @@ TEST_F(AdoRecordsetTest, ParametersStayOneValue) {
     EXPECT_EQ(TextOf(recordset.GetFieldValueAt(2)), "real");
 }
 
+TEST_F(AdoRecordsetTest, ChineseInStatementTextAndColumnNames) {
+    ASSERT_TRUE(
+        recordset.Open("select '商城' as 名称, length('商城') as 长度", shop.connection, true));
+    EXPECT_EQ(Gbk(TextOf(recordset.GetFieldValue("名称"))), Gbk("商城"));
+    EXPECT_EQ(TextOf(recordset.GetFieldValue("长度")), "2");
+    EXPECT_FALSE(recordset.Open("select * from 无此表", shop.connection, true));
+    EXPECT_NE(recordset.LastStatementError().find("无此表"), std::string::npos)
+        << testing::PrintToString(Gbk(recordset.LastStatementError()));
+}
+
 TEST_F(AdoRecordsetTest, MovingAsAKeysetCursor) {
     ASSERT_TRUE(
         recordset.Open("select sort_idx from item_shop order by sort_idx", shop.connection, true));

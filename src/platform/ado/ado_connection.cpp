@@ -30,11 +30,6 @@ QString WithoutNuls(QString text) {
     return text;
 }
 
-[[noreturn]] void ThrowSqlError(const QSqlError& error, const char* fallback) {
-    QString text = error.text().trimmed();
-    throw CallError(text.isEmpty() ? std::string(fallback) : ToGbk(text));
-}
-
 }  // namespace
 
 ConnectionObject::ConnectionObject() : name_(NewConnectionName()) {
@@ -45,6 +40,24 @@ ConnectionObject::~ConnectionObject() {
     database_.close();
     database_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(name_);
+}
+
+// The SQLite driver has no wide-character entry points, and unixODBC narrows the wide texts
+// that Qt hands it by keeping each character's low byte (measured: "é" arrives as 0xE9 also
+// under a UTF-8 locale). Texts for that driver therefore travel as their UTF-8 bytes, one byte
+// per character, and come back the same way. Bound values and fetched data are not affected:
+// the driver converts those itself.
+QString ConnectionObject::ToDriverText(const QString& text) const {
+    return narrowDriver_ ? QString::fromLatin1(text.toUtf8()) : text;
+}
+
+QString ConnectionObject::FromDriverText(const QString& text) const {
+    return narrowDriver_ ? QString::fromUtf8(text.toLatin1()) : text;
+}
+
+void ConnectionObject::Fail(const QSqlError& error, const char* fallback) const {
+    QString text = FromDriverText(error.text()).trimmed();
+    throw CallError(text.isEmpty() ? std::string(fallback) : ToGbk(text));
 }
 
 bool ConnectionObject::IsOpen() const {
@@ -60,9 +73,10 @@ void ConnectionObject::Open(const std::string& connectionString) {
         throw CallError(ToGbk(forDriver.error));
     }
     driver_ = forDriver.driver;
-    database_.setDatabaseName(forDriver.text);
+    narrowDriver_ = driver_ == ServingDriver::Sqlite;
+    database_.setDatabaseName(ToDriverText(forDriver.text));
     if (!database_.open()) {
-        ThrowSqlError(database_.lastError(), "The connection could not be opened.");
+        Fail(database_.lastError(), "The connection could not be opened.");
     }
 }
 
@@ -97,15 +111,15 @@ StatementResult ConnectionObject::Run(const std::string& statement,
     query.setForwardOnly(true);
     bool ran = false;
     if (parameters.empty()) {
-        ran = query.exec(text);
-    } else if (query.prepare(text)) {
+        ran = query.exec(ToDriverText(text));
+    } else if (query.prepare(ToDriverText(text))) {
         for (const auto& parameter : parameters) {
             query.addBindValue(VariantOfValue(parameter));
         }
         ran = query.exec();
     }
     if (!ran) {
-        ThrowSqlError(query.lastError(), "The statement could not be run.");
+        Fail(query.lastError(), "The statement could not be run.");
     }
     StatementResult result;
     result.hasRows = query.isSelect();
@@ -115,8 +129,8 @@ StatementResult ConnectionObject::Run(const std::string& statement,
     }
     QSqlRecord record = query.record();
     for (int column = 0; column < record.count(); ++column) {
-        QString name = WithoutNuls(record.fieldName(column));
-        QString table = WithoutNuls(record.field(column).tableName());
+        QString name = FromDriverText(WithoutNuls(record.fieldName(column)));
+        QString table = FromDriverText(WithoutNuls(record.field(column).tableName()));
         if (driver_ == ServingDriver::Sqlite && IsUnnamedSqliteColumn(original, name, table)) {
             name.clear();
         }
@@ -132,7 +146,7 @@ StatementResult ConnectionObject::Run(const std::string& statement,
         result.rows.push_back(std::move(row));
     }
     if (query.lastError().isValid()) {
-        ThrowSqlError(query.lastError(), "The result could not be read.");
+        Fail(query.lastError(), "The result could not be read.");
     }
     return result;
 }
@@ -169,7 +183,7 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
         if (Is(member, "BeginTrans")) {
             RequireOpen();
             if (!database_.transaction()) {
-                ThrowSqlError(database_.lastError(), error_texts::kNotAllowed);
+                Fail(database_.lastError(), error_texts::kNotAllowed);
             }
             inTransaction_ = true;
             return 1;
@@ -181,7 +195,7 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
             }
             bool ended = Is(member, "CommitTrans") ? database_.commit() : database_.rollback();
             if (!ended) {
-                ThrowSqlError(database_.lastError(), error_texts::kNotAllowed);
+                Fail(database_.lastError(), error_texts::kNotAllowed);
             }
             inTransaction_ = false;
             return Value();

@@ -2,6 +2,7 @@
 // "ADODB.Connection": one Qt SQL ODBC connection. Statements run forward-only and their results
 // are fetched whole; on SQLite they pass through the dialect adapter first.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <string>
 #include <vector>
@@ -39,10 +40,14 @@ private:
     void Open(const std::string& connectionString);
     void Close();
     void RequireOpen() const;
+    QString ToDriverText(const QString& text) const;
+    QString FromDriverText(const QString& text) const;
+    [[noreturn]] void Fail(const QSqlError& error, const char* fallback) const;
 
     QString name_;
     QSqlDatabase database_;
     ServingDriver driver_ = ServingDriver::Other;
+    bool narrowDriver_ = false;
     bool inTransaction_ = false;
 };
 

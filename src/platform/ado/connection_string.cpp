@@ -214,9 +214,14 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
             result.text.clear();
             return result;
         }
-        // Qt passes the string's terminating NUL as part of it: the final ";" keeps that NUL
-        // out of the last value.
-        result.text += attribute.key + u'=' + *value + u';';
+        result.text += (result.text.isEmpty() ? QString() : QStringLiteral(";")) + attribute.key +
+                       u'=' + *value;
+    }
+    // Qt passes the string's terminating NUL as part of it: a final ";" keeps that NUL out of
+    // the last value. The MariaDB driver ends its values at the NUL itself and takes ";" and NUL
+    // for a broken pair.
+    if (driver != ServingDriver::MariaDb) {
+        result.text += u';';
     }
     return result;
 }

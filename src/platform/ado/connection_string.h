@@ -26,7 +26,7 @@ enum class ServingDriver { Sqlite, FreeTds, MariaDb, Other };
 ServingDriver ServingDriverOf(const QString& driverName);
 
 struct DriverConnectionString {
-    QString text;   // what the driver manager receives; ends in ";"
+    QString text;   // what the driver manager receives
     QString error;  // non-empty when the string cannot be carried to its driver
     ServingDriver driver = ServingDriver::Other;
 };

@@ -52,7 +52,7 @@ QString Substitute(const QString& replacement, const QRegularExpressionMatch& ma
 }
 
 bool IsBareIdentifier(const QString& name) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    static const QRegularExpression identifier(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_$]*$"));
     static const QRegularExpression literal(QStringLiteral("^(null|true|false)$"),
                                             QRegularExpression::CaseInsensitiveOption);
     return identifier.match(name).hasMatch() && !literal.match(name).hasMatch();
