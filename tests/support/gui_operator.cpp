@@ -82,7 +82,15 @@ void Click(std::string_view unit) {
 
 void TypeText(std::string_view unit, std::string_view text) {
     GiveFocus(unit);
-    QTest::keyClicks(Find(unit), platform::FromGbk(text));
+    QWidget* widget = Find(unit);
+    for (const QChar character : platform::FromGbk(text)) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(widget, character.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 void GiveFocus(std::string_view unit) {

@@ -54,6 +54,7 @@ EditBoxUnit::EditBoxUnit(LiveForm& form, const Unit& design, QWidget* parent)
     if (design.input == InputMode::MultiLine) {
         lines_ = new QPlainTextEdit(parent);
         lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        lines_->setTabChangesFocus(true);
         widget = lines_;
         WatchEvents(lines_, lines_->viewport());
     } else {

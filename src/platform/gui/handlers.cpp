@@ -14,6 +14,14 @@ bool Handlers::Contains(const std::string& name) const {
     return byName_.contains(name);
 }
 
+std::vector<std::string> Handlers::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : byName_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 std::function<void(int)> Handlers::Find(const std::string& name) const {
     const auto found = byName_.find(name);
     return found == byName_.end() ? std::function<void(int)>() : found->second;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace platform::gui {
 
@@ -15,6 +16,8 @@ public:
     void AddWithArgument(std::string name, std::function<void(int)> handler);
 
     bool Contains(const std::string& name) const;
+    // Every name in the table, in alphabetical order.
+    std::vector<std::string> Names() const;
     // Empty when no handler has that name.
     std::function<void(int)> Find(const std::string& name) const;
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextLayout>
 
 #include "platform/gui/live_form.h"
@@ -23,18 +24,24 @@ void SetTextColour(QWidget& widget, const std::optional<Rgb>& colour, QPalette::
 }
 
 // A check box caption broken into the lines that fit beside the box, when the unit is high
-// enough for more than one line.
+// enough for more than one line; the last line that fits ends in "…" when text is left over.
 QString FittedCaption(const QCheckBox& box, const QString& caption) {
     const QFontMetrics metrics(box.font());
-    if (box.height() < 2 * metrics.height()) {
+    const int maxLines = box.height() / metrics.lineSpacing();
+    if (maxLines < 2) {
         return caption;
     }
-    const int width = box.width() - box.iconSize().width() - 8;
+    const int width = box.width() - box.style()->pixelMetric(QStyle::PM_IndicatorWidth) -
+                      box.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) - 2;
     QTextLayout layout(caption, box.font());
     layout.beginLayout();
     QStringList lines;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        if (lines.size() + 1 == maxLines) {
+            lines << metrics.elidedText(caption.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
         lines << caption.mid(line.textStart(), line.textLength());
     }
     layout.endLayout();

@@ -3,9 +3,29 @@
 #include <QFrame>
 
 namespace platform::gui {
+namespace {
+
+// The row of tabs is as high as on Windows, where the form places the units below it (the item
+// list covers the sub strip 23 pixels below the strip's top).
+constexpr int kTabRowHeight = 22;
+
+class TabRow : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        return {QTabBar::tabSizeHint(index).width(), kTabRowHeight};
+    }
+    QSize minimumTabSizeHint(int index) const override {
+        return {QTabBar::minimumTabSizeHint(index).width(), kTabRowHeight};
+    }
+};
+
+}  // namespace
 
 TabStripWidget::TabStripWidget(QWidget* parent)
-    : QWidget(parent), frame_(new QFrame(this)), bar_(new QTabBar(this)) {
+    : QWidget(parent), frame_(new QFrame(this)), bar_(new TabRow(this)) {
     frame_->setFrameShape(QFrame::StyledPanel);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
@@ -36,7 +56,7 @@ void TabStripWidget::resizeEvent(QResizeEvent*) {
 }
 
 void TabStripWidget::LayOut() {
-    const int barHeight = bar_->sizeHint().height();
+    const int barHeight = kTabRowHeight;
     bar_->setGeometry(0, 0, width(), barHeight);
     frame_->setGeometry(0, barHeight - 1, width(), height() - barHeight + 1);
     for (QWidget* page : pages_) {
