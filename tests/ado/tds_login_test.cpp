@@ -5,6 +5,7 @@
 
 #include "ado/tds_login_listener.h"
 #include "db/AdoConnection.h"
+#include "platform/text/gbk.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ TEST_P(FreeTdsLogin, CarriesEachValueWhole) {
     EXPECT_FALSE(connection.OpenSqlServer(server, c.database, c.userId, c.password));
     auto login = listener.Login();
     ASSERT_TRUE(login.has_value()) << "FreeTDS never logged in at port " << listener.port();
-    EXPECT_EQ(login->userName, c.userId);
-    EXPECT_EQ(login->password, c.password);
-    EXPECT_EQ(login->database, c.database);
+    EXPECT_EQ(login->userName, platform::GbkToUtf8(c.userId));
+    EXPECT_EQ(login->password, platform::GbkToUtf8(c.password));
+    EXPECT_EQ(login->database, platform::GbkToUtf8(c.database));
     // FreeTDS 1.3 cuts "host,port" at the comma in place: the name it sends is the host, a NUL
     // and the port.
     EXPECT_EQ(login->serverName.substr(0, login->serverName.find('\0')), "127.0.0.1");
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Passwords, FreeTdsLogin,
                          testing::Values(LoginCase{"plain", "sa", "secret", "shop"},
                                          LoginCase{"semicolonAndEquals", "sa", "a;b=c;Uid=evil",
                                                    "shop"},
-                                         LoginCase{"closingBrace", "game}user", "pa}ss=", "db=1"}),
+                                         LoginCase{"closingBrace", "game}user", "pa}ss=", "db=1"},
+                                         LoginCase{"chinese", "管理员", "密码;1", "商城"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FreeTdsLoginRefused, ValueFreeTdsCannotCarryFailsWithoutConnecting) {

@@ -104,9 +104,15 @@ int RecordsetObject::ColumnCount() const {
 int RecordsetObject::ColumnOf(const Value& nameOrPosition) const {
     using automation::ValueKind;
     if (nameOrPosition.kind() == ValueKind::Text) {
+        // The name as delivered matches byte for byte in nearly every call; names compare
+        // without regard to case, as ADO's do.
+        auto exact = std::find(namesGbk_.begin(), namesGbk_.end(), nameOrPosition.AsText());
+        if (exact != namesGbk_.end() && open_) {
+            return static_cast<int>(exact - namesGbk_.begin());
+        }
+        const QString name = FromGbk(nameOrPosition.AsText());
         for (int column = 0; column < ColumnCount(); ++column) {
-            if (QString::compare(result_.names[column], FromGbk(nameOrPosition.AsText()),
-                                 Qt::CaseInsensitive) == 0) {
+            if (QString::compare(result_.names[column], name, Qt::CaseInsensitive) == 0) {
                 return column;
             }
         }
