@@ -47,9 +47,7 @@ TEST_F(AdoObjects, ExecuteOfAStatementWithoutRowsGivesAClosedRecordset) {
     Object result = Connection().CallObject("Execute", {"delete from item_shop", 0, 0});
     ASSERT_FALSE(result.IsEmpty());
     EXPECT_EQ(result.GetNumber("State"), 0);
-    Object fields = result.GetObject("Fields");
-    EXPECT_EQ(fields.GetNumber("Count"), 0);
-    fields.GetObject("Item", {""});
+    result.GetObject("Fields").GetObject("Item", {""});
     EXPECT_NE(LastErrorText(), "");
 }
 

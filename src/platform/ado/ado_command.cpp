@@ -41,28 +41,12 @@ Value ParameterObject::BoundValue() const {
     return value_;
 }
 
-Value ParameterObject::Invoke(std::string_view member, CallKind kind,
-                              const std::vector<Value>& args) {
-    if (Is(member, "Value")) {
-        if (kind == CallKind::PropertyGet) {
-            return value_;
-        }
-        if (kind == CallKind::PropertyPut) {
-            value_ = Arg(args, 0);
-            return Value();
-        }
-    }
-    if (kind == CallKind::PropertyGet && Is(member, "Type")) {
-        return type_;
-    }
+Value ParameterObject::Invoke(std::string_view member, CallKind kind, const std::vector<Value>&) {
     UnknownMember(member, kind);
 }
 
 Value ParametersObject::Invoke(std::string_view member, CallKind kind,
                                const std::vector<Value>& args) {
-    if (kind == CallKind::PropertyGet && Is(member, "Count")) {
-        return static_cast<int>(items_.size());
-    }
     if (kind == CallKind::Method && Is(member, "Append")) {
         auto parameter = ObjectAs<ParameterObject>(Arg(args, 0));
         if (parameter == nullptr) {
@@ -94,14 +78,9 @@ Value CommandObject::Invoke(std::string_view member, CallKind kind,
         }
         return Value();
     }
-    if (Is(member, "CommandText")) {
-        if (kind == CallKind::PropertyPut) {
-            text_ = automation::TextOf(Arg(args, 0));
-            return Value();
-        }
-        if (kind == CallKind::PropertyGet) {
-            return text_;
-        }
+    if (kind == CallKind::PropertyPut && Is(member, "CommandText")) {
+        text_ = automation::TextOf(Arg(args, 0));
+        return Value();
     }
     if (kind == CallKind::PropertyGet && Is(member, "Parameters")) {
         return Object(parameters_);

@@ -5,9 +5,6 @@
 namespace platform::ado {
 
 Value FieldsObject::Invoke(std::string_view member, CallKind kind, const std::vector<Value>& args) {
-    if (kind == CallKind::PropertyGet && Is(member, "Count")) {
-        return recordset_->ColumnCount();
-    }
     if (kind != CallKind::PropertyPut && Is(member, "Item")) {
         int column = recordset_->ColumnOf(Arg(args, 0));
         return Object(std::make_shared<FieldObject>(recordset_, column));
@@ -24,9 +21,6 @@ Value FieldObject::Invoke(std::string_view member, CallKind kind, const std::vec
             recordset_->SetFieldValue(column_, Arg(args, 0));
             return Value();
         }
-    }
-    if (kind == CallKind::PropertyGet && Is(member, "Name")) {
-        return recordset_->ColumnName(column_);
     }
     UnknownMember(member, kind);
 }

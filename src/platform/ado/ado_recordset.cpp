@@ -126,11 +126,6 @@ int RecordsetObject::ColumnOf(const Value& nameOrPosition) const {
     throw CallError(error_texts::kItemNotFound);
 }
 
-std::string RecordsetObject::ColumnName(int column) const {
-    RequireOpen();
-    return namesGbk_.at(column);
-}
-
 Value RecordsetObject::FieldValue(int column) const {
     RequireOpen();
     if (editMode_ != EditMode::None) {

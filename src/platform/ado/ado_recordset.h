@@ -27,7 +27,6 @@ public:
     // For Fields and Field: columns by name (GBK) or position, and the current row's values.
     int ColumnCount() const;
     int ColumnOf(const automation::Value& nameOrPosition) const;
-    std::string ColumnName(int column) const;
     automation::Value FieldValue(int column) const;
     void SetFieldValue(int column, const automation::Value& value);
 

@@ -72,9 +72,6 @@ public:
             column_->autoIncrement = automation::NumberOf(Arg(args, 0)) != 0;
             return Value();
         }
-        if (Is(member, "Value") && kind == CallKind::PropertyGet) {
-            return column_->autoIncrement;
-        }
         UnknownMember(member, kind);
     }
 
@@ -132,9 +129,6 @@ Value ColumnObject::Invoke(std::string_view member, CallKind kind, const std::ve
         }
     }
     if (kind == CallKind::PropertyGet) {
-        if (Is(member, "Name")) {
-            return name;
-        }
         if (Is(member, "Properties")) {
             // The provider's properties exist once the column belongs to a catalog.
             if (!hasCatalog) {
@@ -151,9 +145,6 @@ Value TableObject::Invoke(std::string_view member, CallKind kind, const std::vec
     if (Is(member, "Name") && kind == CallKind::PropertyPut) {
         name = automation::TextOf(Arg(args, 0));
         return Value();
-    }
-    if (Is(member, "Name") && kind == CallKind::PropertyGet) {
-        return name;
     }
     if (Is(member, "Columns") && kind == CallKind::PropertyGet) {
         auto self = std::static_pointer_cast<TableObject>(shared_from_this());
