@@ -3,10 +3,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextLayout>
 
+#include "platform/gui/label_rows.h"
 #include "platform/gui/live_form.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/runtime_units.h"
@@ -48,10 +50,36 @@ QString FittedCaption(const QCheckBox& box, const QString& caption) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// A label that lays its text out as Windows does (see WrapLikeWindows), its rows as far apart as
+// the font's pixel height: the designed texts fit their units and stand beside the boxes they
+// name.
+class FormLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const int pixelHeight =
+            font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
+        int top = 0;
+        for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+            const QStringList rows = wordWrap() ? WrapLikeWindows(paragraph, width(), pixelHeight)
+                                                : QStringList{paragraph};
+            for (const QString& row : rows) {
+                // CJK characters stand on the baseline almost as high as the pixel height.
+                painter.drawText(QPointF(0, top + pixelHeight - 1), row);
+                top += pixelHeight;
+            }
+        }
+    }
+};
+
 }  // namespace
 
 LabelUnit::LabelUnit(LiveForm& form, const Unit& design, QWidget* parent)
-    : RuntimeUnit(form, design), label_(new QLabel(parent)) {
+    : RuntimeUnit(form, design), label_(new FormLabel(parent)) {
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setWordWrap(design.wraps);

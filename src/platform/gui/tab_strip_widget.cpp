@@ -26,6 +26,7 @@ protected:
 
 TabStripWidget::TabStripWidget(QWidget* parent)
     : QWidget(parent), frame_(new QFrame(this)), bar_(new TabRow(this)) {
+    setAutoFillBackground(true);  // a strip hides what lies below it
     frame_->setFrameShape(QFrame::StyledPanel);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
