@@ -1,5 +1,10 @@
 #include "window/program_globals.h"
 
+#include "shop/current_category.h"
+#include "shop/item_catalogue.h"
+#include "window/connection_settings.h"
+#include "window/scrambler_key.h"
+
 ProgramObject<AdoRecordset> ShopRecordset;
 ProgramObject<AdoConnection> ShopConnection;
 std::string TitleText;
@@ -8,6 +13,9 @@ std::string ExportBuffer;
 void CreateProgramGlobals() {
     ShopRecordset.Create();
     ShopConnection.Create();
+    CurrentCategory = {};
+    ItemCatalogue = {};
+    ConnectionSettings = {};
     TitleText.clear();
     ExportBuffer.clear();
 }
@@ -15,6 +23,10 @@ void CreateProgramGlobals() {
 void ReleaseProgramGlobals() {
     ShopRecordset.Release();
     ShopConnection.Release();
+    CurrentCategory = {};
     TitleText.clear();
+    ItemCatalogue = {};
+    ConnectionSettings = {};
     ExportBuffer.clear();
+    ScramblerKey = {};
 }

@@ -30,8 +30,10 @@ extern std::string TitleText;
 // The text in which an export assembles its script.
 extern std::string ExportBuffer;
 
-// Creates ShopRecordset, then ShopConnection, each initialising COM; the texts start empty.
+// Creates ShopRecordset, then ShopConnection, each initialising COM; then CurrentCategory,
+// ItemCatalogue and ConnectionSettings, empty like the texts.
 void CreateProgramGlobals();
 // Destroys ShopRecordset, then ShopConnection (each releases its objects before it
-// uninitialises COM), then empties the texts.
+// uninitialises COM), then empties CurrentCategory, TitleText, ItemCatalogue,
+// ConnectionSettings, ExportBuffer and ScramblerKey. The program's exit routine.
 void ReleaseProgramGlobals();
