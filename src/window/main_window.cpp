@@ -2,10 +2,14 @@
 
 #include "shop/category_view.h"
 #include "shop/single_item_editor.h"
+#include "window/connection_panel.h"
 #include "window/main_window_form.h"
+#include "window/startup.h"
 
 platform::gui::Handlers MainWindowHandlers() {
     platform::gui::Handlers handlers;
+    AddStartupHandlers(handlers);
+    AddConnectionPanelHandlers(handlers);
     AddCategoryViewHandlers(handlers);
     AddSingleItemEditorHandlers(handlers);
     return handlers;
