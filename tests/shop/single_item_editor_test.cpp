@@ -1,0 +1,300 @@
+#include "shop/single_item_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shop/current_category.h"
+#include "support/gbk_text.h"
+#include "support/gui_operator.h"
+#include "support/shop_window.h"
+#include "support/title_recorder.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+using testing_support::Click;
+using testing_support::ClickRow;
+using testing_support::DoubleClick;
+using testing_support::Gbk;
+using testing_support::GiveFocus;
+using testing_support::IsEnabled;
+using testing_support::IsShown;
+using testing_support::PlaceOf;
+using testing_support::ShopItem;
+using testing_support::ShopTableRow;
+using testing_support::ShopWindow;
+using testing_support::TextOf;
+using testing_support::TypeText;
+using testing_support::WindowTitle;
+
+namespace {
+
+constexpr const char* kList = "超级列表框1";
+
+// An operator's double-click on a row: its first press selects the row.
+void DoubleClickRow(int row) {
+    ClickRow(kList, row);
+    DoubleClick(kList, row);
+}
+
+// Three goods of 推荐 / 新品 (1, 2) and one of 推荐 / 特价 (1, 3).
+const std::vector<ShopTableRow> kShop = {
+    {1, 1, 1, 2, 46708, 0, 0, 1, 18888, 188, 0, 0, 0, 0, 0},
+    {2, 1, 1, 2, 46767, 0, 0, 5, 500, 450, 0, 0, 0, 86400, 0},
+    {3, 1, 1, 2, 46857, 0, 0, 1, 300, 300, 0, 0, 0, 0, 0},
+    {4, 1, 1, 3, 46158, 0, 0, 1, 100, 90, 0, 0, 0, 0, 0},
+};
+
+class SingleItemEditor : public testing::Test {
+protected:
+    SingleItemEditor() {
+        CurrentCategory = {};
+        shop_.Connect();
+        shop_.OpenCategory(0, 0);
+    }
+    ~SingleItemEditor() override { CurrentCategory = {}; }
+
+    std::string LastMessage() {
+        const auto& boxes = shop_.Answers().MessageBoxes();
+        if (boxes.empty()) {
+            return "<none>";
+        }
+        EXPECT_EQ(boxes.back().style, platform::gui::kMbOk);
+        EXPECT_EQ(boxes.back().title, "");
+        return boxes.back().text;
+    }
+
+    void KeepListAfterChanges() { Click("选择框2"); }
+
+    void ExpectEditorEmptiedAndLocked() {
+        for (const char* box : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"}) {
+            EXPECT_EQ(TextOf(box), "") << box;
+            EXPECT_FALSE(IsEnabled(box)) << box;
+        }
+        for (const char* button : {"修改按钮", "添加按钮", "删除按钮"}) {
+            EXPECT_FALSE(IsEnabled(button)) << button;
+        }
+    }
+
+    ShopWindow shop_{kShop};
+};
+
+TEST_F(SingleItemEditor, ADoubleClickLoadsTheRowAndUnlocksTheButtons) {
+    DoubleClickRow(1);
+    EXPECT_EQ(TextOf("编辑框1"), "46767");
+    EXPECT_EQ(TextOf("编辑框2"), "5");
+    EXPECT_EQ(TextOf("编辑框3"), "500");
+    EXPECT_EQ(TextOf("编辑框4"), "450");
+    EXPECT_EQ(TextOf("编辑框13"), "86400");
+    for (const char* unit : {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "排序按钮", "修改按钮",
+                             "添加按钮", "删除按钮"}) {
+        EXPECT_TRUE(IsEnabled(unit)) << unit;
+    }
+    EXPECT_EQ(shop_.Rows(), kShop);
+}
+
+TEST_F(SingleItemEditor, AddWithEmptyBoxesWritesAndInsertsTheDefaults) {
+    KeepListAfterChanges();
+    TypeText("编辑框1", "46708");
+    for (auto box : {编辑框2, 编辑框3, 编辑框4, 编辑框13}) {
+        box.SetText("");
+    }
+    Click("添加按钮");
+
+    const std::vector<ShopTableRow> rows = shop_.Rows();
+    ASSERT_EQ(rows.size(), kShop.size() + 1);
+    const ShopTableRow added = rows.back();
+    // Day of the year × 10000 + second of the day + the item id.
+    EXPECT_GE(added[0], 10000 + 46708);
+    EXPECT_LE(added[0], 3'746'399 + 46708);
+    EXPECT_EQ((ShopTableRow{added[0], 1, 1, 2, 46708, 0, 0, 1, 188888, 1888, 0, 0, 0, 0, 0}),
+              added);
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[46708]添加完毕!"));
+    EXPECT_EQ(TextOf("编辑框13"), "0");
+    ExpectEditorEmptiedAndLocked();
+    EXPECT_EQ(超级列表框1.RowCount(), 3);
+}
+
+TEST_F(SingleItemEditor, AddToTheHotSellCategoryFlagsTheRowAndReloads) {
+    shop_.OpenCategory(0, 2);
+    TypeText("编辑框1", "50");
+    TypeText("编辑框2", "3");
+    TypeText("编辑框3", "900");
+    TypeText("编辑框4", "800");
+    编辑框13.SetText("3600");
+    testing_support::TitleRecorder titles;
+    Click("添加按钮");
+
+    const ShopTableRow added = shop_.Rows().back();
+    EXPECT_EQ((ShopTableRow{added[0], 1, 1, 4, 50, 0, 0, 3, 900, 800, 0, 0, 0, 3600, 1}), added);
+    EXPECT_EQ(titles.Titles(),
+              (std::vector<std::string>{"本条数据[50]添加完毕!", "读取中,请稍候   " + TitleText,
+                                        "分类读取完毕! 共有1个商品  -" + TitleText}));
+    EXPECT_EQ(超级列表框1.RowCount(), 1);
+    EXPECT_TRUE(IsEnabled("编辑框1"));
+    EXPECT_TRUE(IsEnabled("添加按钮"));
+}
+
+TEST_F(SingleItemEditor, AddAsksForACategoryThenForAnId) {
+    TypeText("编辑框1", "46708");
+    CurrentCategory = {};  // as a category export leaves it
+    Click("添加按钮");
+    EXPECT_EQ(Gbk(LastMessage()), Gbk("请先点击需要添加到的商店菜单"));
+
+    shop_.OpenCategory(0, 1);
+    编辑框1.SetText("");
+    编辑框2.SetText("");
+    Click("添加按钮");
+    EXPECT_EQ(Gbk(LastMessage()), Gbk("请输入ID"));
+    EXPECT_EQ(TextOf("编辑框2"), "");
+    EXPECT_EQ(shop_.Rows(), kShop);
+}
+
+TEST_F(SingleItemEditor, ModifyRefusesMissingInputAndChangesNothing) {
+    struct Case {
+        platform::gui::EditBox box;
+        const char* message;
+    };
+    const Case cases[] = {{编辑框1, "请输入ID"},
+                          {编辑框2, "请输入数量"},
+                          {编辑框4, "请输入出售价格"},
+                          {编辑框13, "请输入商品有效期"}};
+    for (const Case& c : cases) {
+        DoubleClickRow(1);
+        c.box.SetText("");
+        Click("修改按钮");
+        EXPECT_EQ(Gbk(LastMessage()), Gbk(c.message)) << c.box.Name();
+        EXPECT_EQ(shop_.Rows(), kShop) << c.box.Name();
+    }
+}
+
+TEST_F(SingleItemEditor, ModifyWritesTheDefaultPriceBeforeItStopsAtTheDiscount) {
+    DoubleClickRow(1);
+    编辑框3.SetText("");
+    编辑框4.SetText("");
+    Click("修改按钮");
+    EXPECT_EQ(Gbk(LastMessage()), Gbk("请输入出售价格"));
+    EXPECT_EQ(TextOf("编辑框3"), "188");
+    EXPECT_EQ(shop_.Rows(), kShop);
+}
+
+TEST_F(SingleItemEditor, ModifyChangesTheRowSelectedAtTheClick) {
+    KeepListAfterChanges();
+    DoubleClickRow(0);
+    ClickRow(kList, 2);
+    TypeText("编辑框2", "7");
+    TypeText("编辑框3", "");
+    Click("修改按钮");
+
+    std::vector<ShopTableRow> expected = kShop;
+    expected[2] = {3, 1, 1, 2, 46708, 0, 0, 7, 188, 188, 0, 0, 0, 0, 0};
+    EXPECT_EQ(shop_.Rows(), expected);
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[46708]修改完毕!"));
+    ExpectEditorEmptiedAndLocked();
+    EXPECT_EQ(超级列表框1.CellText(2, 3), "1") << "no reload while 选择框2 is ticked";
+}
+
+TEST_F(SingleItemEditor, DeleteRemovesTheRowSelectedAtTheClickWithoutAsking) {
+    KeepListAfterChanges();
+    DoubleClickRow(0);
+    ClickRow(kList, 1);
+    const std::string name = 超级列表框1.CellText(1, 1);
+    Click("删除按钮");
+
+    EXPECT_EQ(shop_.Rows(), (std::vector<ShopTableRow>{kShop[0], kShop[2], kShop[3]}));
+    EXPECT_TRUE(shop_.Answers().MessageBoxes().empty());
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[" + name + "]删除完毕!"));
+    EXPECT_EQ(超级列表框1.RowCount(), 3) << "the deleted row stays until a reload";
+    ExpectEditorEmptiedAndLocked();
+
+    Click("选择框2");
+    DoubleClickRow(0);
+    ClickRow(kList, 0);
+    Click("删除按钮");
+    EXPECT_EQ(超级列表框1.RowCount(), 1);
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("分类读取完毕! 共有1个商品  -" + TitleText));
+}
+
+TEST_F(SingleItemEditor, ModifyAndDeleteWithoutASelectedRowChangeNothingAndSaySo) {
+    DoubleClickRow(1);
+    超级列表框1.SetSelectedRow(-1);
+    Click("修改按钮");
+    EXPECT_EQ(Gbk(LastMessage()), Gbk("请先选择需要修改的商品"));
+    Click("删除按钮");
+    EXPECT_EQ(Gbk(LastMessage()), Gbk("请先选择需要删除的商品"));
+    EXPECT_EQ(shop_.Rows(), kShop);
+    EXPECT_EQ(TextOf("编辑框1"), "46767");
+}
+
+// A statement that the database refuses is reported as failed, with the database's reason; the
+// editor is emptied as after any change.
+TEST_F(SingleItemEditor, ARejectedStatementIsReportedAsAFailure) {
+    for (const char* change : {"insert", "update", "delete"}) {
+        ShopConnection->Execute(std::string("create trigger refuse_") + change + " before " +
+                                change + " on item_shop begin select raise(abort, " +
+                                "'item_shop is read-only'); end");
+    }
+    KeepListAfterChanges();
+    struct Case {
+        const char* button;
+        const char* action;
+        int subjectColumn;  // add and modify name the item id, delete the list's item name
+    };
+    const Case cases[] = {
+        {"添加按钮", "添加", 2}, {"修改按钮", "修改", 2}, {"删除按钮", "删除", 1}};
+    for (const Case& c : cases) {
+        shop_.OpenCategory(0, 0);
+        DoubleClickRow(1);
+        const std::string status =
+            "本条数据[" + 超级列表框1.CellText(1, c.subjectColumn) + "]" + c.action + "失败! ";
+        Click(c.button);
+        const std::string title = WindowTitle();
+        EXPECT_EQ(Gbk(title.substr(0, status.size())), Gbk(status)) << c.button;
+        EXPECT_NE(title.find("item_shop is read-only"), std::string::npos) << title;
+        ExpectEditorEmptiedAndLocked();
+    }
+    EXPECT_EQ(shop_.Rows(), kShop);
+}
+
+TEST_F(SingleItemEditor, FocusAndDoubleClickHandlersEmptyTheirBoxes) {
+    Click("选择框1");  // the range and list boxes are in the advanced part
+    DoubleClickRow(0);
+    for (const char* box : {"编辑框2", "编辑框3", "编辑框4", "编辑框10", "编辑框11"}) {
+        ASSERT_NE(TextOf(box), "") << box;
+        GiveFocus(box);
+        EXPECT_EQ(TextOf(box), "") << box;
+    }
+    ASSERT_NE(TextOf("编辑框12"), "");
+    DoubleClick("编辑框12");
+    EXPECT_EQ(TextOf("编辑框12"), "");
+    GiveFocus("编辑框1");
+    GiveFocus("编辑框13");
+    EXPECT_EQ(TextOf("编辑框1"), "46708");
+    EXPECT_EQ(TextOf("编辑框13"), "0");
+}
+
+TEST_F(SingleItemEditor, AdvancedModeShowsTheLowerPanelAndLocksTheIdBox) {
+    Click("选择框1");
+    EXPECT_FALSE(IsEnabled("编辑框1"));
+    EXPECT_TRUE(IsEnabled("选择框5"));
+    EXPECT_EQ(PlaceOf("分组框2").width, 232);
+    EXPECT_EQ(PlaceOf("分组框2").height, 564);
+    EXPECT_TRUE(IsShown("编辑框12"));
+
+    DoubleClickRow(0);
+    EXPECT_TRUE(IsEnabled("编辑框1"));
+
+    Click("选择框6");
+    EXPECT_EQ(Gbk(TextOf("选择框6")), Gbk("不过滤重复商品"));
+    Click("选择框6");
+    EXPECT_EQ(Gbk(TextOf("选择框6")), Gbk("过滤重复商品"));
+
+    Click("选择框1");
+    EXPECT_TRUE(IsEnabled("编辑框1"));
+    EXPECT_FALSE(IsEnabled("选择框5"));
+    EXPECT_EQ(PlaceOf("分组框2").height, 190);
+    EXPECT_FALSE(IsShown("编辑框12"));
+}
+
+}  // namespace
