@@ -1,6 +1,9 @@
 #include "window/main_window.h"
 
+#include "shop/batch_operations.h"
+#include "shop/category_change.h"
 #include "shop/category_view.h"
+#include "shop/renumbering.h"
 #include "shop/single_item_editor.h"
 #include "window/connection_panel.h"
 #include "window/main_window_form.h"
@@ -12,6 +15,9 @@ platform::gui::Handlers MainWindowHandlers() {
     AddConnectionPanelHandlers(handlers);
     AddCategoryViewHandlers(handlers);
     AddSingleItemEditorHandlers(handlers);
+    AddRenumberingHandlers(handlers);
+    AddCategoryChangeHandlers(handlers);
+    AddBatchHandlers(handlers);
     return handlers;
 }
 

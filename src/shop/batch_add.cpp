@@ -1,0 +1,199 @@
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "shop/batch_operations.h"
+#include "shop/current_category.h"
+#include "shop/hot_sell_flag.h"
+#include "shop/provisional_sort_index.h"
+#include "shop/renumbering.h"
+#include "shop/shop_table.h"
+#include "shop/statement_rejections.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+namespace {
+
+// What one batch add has done so far.
+struct BatchAddTally {
+    int inserted = 0;
+    StatementRejections rejections;
+};
+
+void PutDefault(const platform::gui::EditBox& box, const char* value) {
+    if (box.Text().empty()) {
+        box.SetText(value);
+    }
+}
+
+std::string TrimmedOfBlanksAndLineBreaks(const std::string& text) {
+    constexpr const char* kTrimmed = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kTrimmed);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kTrimmed) - first + 1);
+}
+
+// The lines of text, split at every CR LF; the empty text has none.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) {
+        return lines;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) {
+            return lines;
+        }
+        start = end + 2;
+    }
+}
+
+// The whole number that a range box holds; nothing when it is empty or no 32-bit whole number.
+std::optional<std::int32_t> RangeBound(const platform::gui::EditBox& box) {
+    const std::string text = box.Text();
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The duplicate test of a batch row. A count that the database rejected leaves the item out, as
+// a row that is present; it is counted as a rejected statement.
+bool IsAbsentFromCurrentCategory(const std::string& itemGuid, BatchAddTally& tally) {
+    if (IsItemAbsentFromCategory(CurrentCategory.ItemType, CurrentCategory.SubType, itemGuid)) {
+        return true;
+    }
+    tally.rejections.Check();
+    return false;
+}
+
+void InsertBatchRow(std::int32_t k, const std::string& itemGuid, BatchAddTally& tally) {
+    ShopRecordset->Open(
+        ShopRowInsert, *ShopConnection, true,
+        {ProvisionalSortIndex(k), 1, CurrentCategory.ItemType, CurrentCategory.SubType, itemGuid, 0,
+         0, 编辑框2.Text(), 编辑框3.Text(), 编辑框4.Text(), 0, 0, 0, 0, HotSellFlag()});
+    if (tally.rejections.Check()) {
+        ++tally.inserted;
+    }
+}
+
+// "另有<n>个添加失败! <first reason>" when the database rejected rows, else nothing.
+std::string RejectedRowsNote(const BatchAddTally& tally) {
+    if (tally.rejections.Count() == 0) {
+        return {};
+    }
+    return "另有" + std::to_string(tally.rejections.Count()) + "个添加失败! " +
+           tally.rejections.FirstReason();
+}
+
+// Writes the closing text, resets the panel and, unless 选择框2 is ticked, renumbers. When rows
+// were rejected the closing text is written again after the renumbering's own texts, so that
+// the failure stays in view.
+void FinishBatchAdd(const std::string& closingText, const BatchAddTally& tally) {
+    MainWindow.SetTitle(closingText);
+    选择框1.SetTicked(false);
+    编辑框1.SetEnabled(true);
+    分组框2.SetWidth(232);
+    分组框2.SetHeight(190);
+    if (选择框2.Ticked()) {
+        return;
+    }
+    RenumberSortIndex();
+    if (tally.rejections.Count() > 0) {
+        MainWindow.SetTitle(closingText);
+    }
+}
+
+}  // namespace
+
+void BatchAdd() {
+    if (CurrentCategory.ItemType.empty() || CurrentCategory.SubType.empty()) {
+        MainWindow.MessageBox("请先点击需要添加到的商店菜单");
+        return;
+    }
+    PutDefault(编辑框2, "1");
+    PutDefault(编辑框3, "188");
+    PutDefault(编辑框4, "1");
+    if (选择框5.Ticked()) {
+        BatchAddFromList();
+    } else {
+        BatchAddIdRange();
+    }
+}
+
+void BatchAddFromList() {
+    编辑框12.SetText(TrimmedOfBlanksAndLineBreaks(编辑框12.Text()));
+    const std::vector<std::string> lines = LinesOf(编辑框12.Text());
+    if (lines.empty()) {
+        return;
+    }
+    if (选择框7.Ticked()) {
+        ShopRecordset->Open("delete from item_shop where item_type=? and sub_type=?",
+                            *ShopConnection, true,
+                            {CurrentCategory.ItemType, CurrentCategory.SubType});
+        ShopRecordset->Close();
+    }
+    BatchAddTally tally;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (IsDigitsOrDots(line) &&
+            (!选择框6.Ticked() || IsAbsentFromCurrentCategory(line, tally))) {
+            InsertBatchRow(static_cast<std::int32_t>(i + 1), line, tally);
+        }
+        MainWindow.ProcessMessages();
+    }
+    ShopRecordset->Close();
+    FinishBatchAdd(
+        "批量添加完毕共添加" + std::to_string(tally.inserted) + "个!  " + RejectedRowsNote(tally),
+        tally);
+}
+
+void BatchAddIdRange() {
+    const std::optional<std::int32_t> head = RangeBound(编辑框10);
+    const std::optional<std::int32_t> tail = RangeBound(编辑框11);
+    BatchAddTally tally;
+    if (head && tail) {
+        for (std::int64_t id = *head; id <= *tail; ++id) {
+            const std::string itemGuid = std::to_string(id);
+            if (!选择框6.Ticked() ||
+                (IsDigitsOrDots(itemGuid) && IsAbsentFromCurrentCategory(itemGuid, tally))) {
+                InsertBatchRow(static_cast<std::int32_t>(id), itemGuid, tally);
+            }
+            MainWindow.ProcessMessages();
+        }
+    }
+    ShopRecordset->Close();
+    const std::string note = RejectedRowsNote(tally);
+    FinishBatchAdd("批量添加完毕共" + std::to_string(tally.inserted) + "个!  " + 编辑框10.Text() +
+                       "-" + 编辑框11.Text() + (note.empty() ? "" : "  " + note),
+                   tally);
+}
+
+bool IsDigitsOrDots(const std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (const char byte : text) {
+        if (!(byte >= '0' && byte <= '9') && byte != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsItemAbsentFromCategory(const std::string& itemType, const std::string& subType,
+                              const std::string& itemGuid) {
+    ShopRecordset->Open(
+        "select count(*) from item_shop where item_type=? and sub_type=? and item_guid=?",
+        *ShopConnection, true, {itemType, subType, itemGuid});
+    const std::string count = platform::automation::TextOf(ShopRecordset->GetFieldValue(""));
+    ShopRecordset->Close();
+    return count == "0";
+}

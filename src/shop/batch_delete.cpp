@@ -1,0 +1,30 @@
+#include "shop/batch_operations.h"
+#include "shop/category_view.h"
+#include "shop/statement_rejections.h"
+#include "shop/ticked_rows.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+void BatchDeleteTicked() {
+    const int ticked = CountTickedRows();
+    if (ticked < 2) {
+        MainWindow.MessageBox("多选模式请至少选择2个物品[打勾的]", "多选操作数量错误");
+        return;
+    }
+    批量删除.SetEnabled(false);
+    StatementRejections rejections;
+    WalkTickedRows(ticked, "删除完毕!", [&rejections](const std::string& id) {
+        ShopRecordset->Open("delete from item_shop where sort_idx=?", *ShopConnection, true, {id});
+        rejections.Check();
+    });
+    ShopRecordset->Close();
+    选择框1.SetTicked(false);
+    批量删除.SetEnabled(true);
+    if (!选择框2.Ticked()) {
+        RefreshCategoryView();
+    }
+    // After the reload's own texts, so that the failure stays in view.
+    if (rejections.Count() > 0) {
+        MainWindow.SetTitle(TickedRowsRejectedText("删除", ticked, rejections));
+    }
+}

@@ -1,0 +1,146 @@
+#include "shop/category_change.h"
+
+#include <cstdint>
+
+#include "shop/category_table.h"
+#include "shop/category_view.h"
+#include "shop/renumbering.h"
+#include "shop/shop_table.h"
+#include "shop/statement_rejections.h"
+#include "shop/ticked_rows.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+namespace {
+
+constexpr int kHotSellItemType = 1;
+constexpr int kHotSellSubType = 4;
+
+std::string SelectedRowId() {
+    return 超级列表框1.CellText(超级列表框1.SelectedRow(), 0);
+}
+
+// Moves the row with sort_idx id to (itemType, subType), or copies it into 热销. An empty id (no
+// row selected) names no row, so no statement runs for it.
+void ChangeRow(int itemType, int subType, const std::string& id, bool copy,
+               StatementRejections& rejections) {
+    if (id.empty()) {
+        return;
+    }
+    if (copy) {
+        const std::optional<ShopStatement> insert = BuildHotSellCopyInsert(id);
+        if (!insert) {
+            return;
+        }
+        ShopRecordset->Open(insert->text, *ShopConnection, true, insert->parameters);
+    } else {
+        const int hot = itemType == kHotSellItemType && subType == kHotSellSubType ? 1 : 0;
+        ShopRecordset->Open(
+            "update item_shop set item_type=?,sub_type=?,hot_sell=? where sort_idx=?",
+            *ShopConnection, true, {itemType, subType, hot, id});
+    }
+    rejections.Check();
+}
+
+// Renumbers, lets the window catch up and, unless 选择框2 is ticked, reloads once more. When the
+// renumbering failed, the reload it has just made shows the unchanged table and its failure
+// stays in the title, so no second reload follows.
+void RenumberAndReload() {
+    const bool renumbered = RenumberSortIndex();
+    MainWindow.ProcessMessages();
+    if (renumbered && !选择框2.Ticked()) {
+        RefreshCategoryView();
+    }
+}
+
+void ChangeSelectedRow(int itemType, int subType, const std::string& id, bool copy) {
+    StatementRejections rejections;
+    ChangeRow(itemType, subType, id, copy, rejections);
+    MainWindow.ProcessMessages();
+    const std::string status =
+        (rejections.Count() == 0 ? std::string("更换出售类型完毕!")
+                                 : "更换出售类型失败! " + rejections.FirstReason()) +
+        "   " + TitleText;
+    MainWindow.SetTitle(status);
+    RenumberAndReload();
+    if (rejections.Count() > 0) {
+        MainWindow.SetTitle(status);
+    }
+}
+
+void ChangeTickedRows(int itemType, int subType, bool copy, int ticked) {
+    StatementRejections rejections;
+    WalkTickedRows(ticked, "更换完毕!", [&](const std::string& id) {
+        ChangeRow(itemType, subType, id, copy, rejections);
+    });
+    RenumberAndReload();
+    if (rejections.Count() > 0) {
+        MainWindow.SetTitle(TickedRowsRejectedText("更换", ticked, rejections));
+    }
+}
+
+}  // namespace
+
+void ShowCategoryPopupMenu() {
+    MainWindow.PopupMenu();
+}
+
+void MoveSelectedToCategory(int itemType, int subType) {
+    ChangeItemCategory(itemType, subType, SelectedRowId());
+}
+
+void MoveOrCopySelectedToHotSell() {
+    const int answer = MainWindow.MessageBox(
+        "     请选择热销商品移动方式\r\n\r\n按 “ 是 ” ,复制商品到热销。\r\n按 “ 否 ” "
+        ",移动商品到热销。",
+        "请选择热销商品移动方式", platform::gui::kMbYesNo);
+    if (answer == platform::gui::kIdYes || answer == platform::gui::kIdNo) {
+        ChangeItemCategory(kHotSellItemType, kHotSellSubType, SelectedRowId(),
+                           answer == platform::gui::kIdYes);
+    }
+}
+
+void ChangeItemCategory(int itemType, int subType, const std::string& id, bool copy) {
+    const int ticked = CountTickedRows();
+    if (ticked < 2) {
+        ChangeSelectedRow(itemType, subType, id, copy);
+    } else {
+        ChangeTickedRows(itemType, subType, copy, ticked);
+    }
+}
+
+std::optional<ShopStatement> BuildHotSellCopyInsert(const std::string& id) {
+    ShopRecordset->Open("select count(*) from item_shop", *ShopConnection, true);
+    const auto rowCount =
+        static_cast<std::int64_t>(platform::automation::NumberOf(ShopRecordset->GetFieldValue("")));
+    std::optional<ShopStatement> insert;
+    if (ShopRecordset->Open("select * from item_shop where sort_idx=?", *ShopConnection, true,
+                            {id}) &&
+        ShopRecordset->RecordCount() > 0) {
+        const auto field = [](const char* column) { return ShopRecordset->GetFieldValue(column); };
+        insert = ShopStatement{
+            ShopRowInsert,
+            {rowCount + 1, field("in_use"), kHotSellItemType, kHotSellSubType, field("item_guid"),
+             field("cur_num"), field("max_num"), field("batch_size"), field("batch_price"),
+             field("batch_discount_price"), field("group_limit"), field("group_rate"),
+             field("sell_count"), field("rent_remain_sec"), 1}};
+    }
+    ShopRecordset->Close();
+    return insert;
+}
+
+void AddCategoryChangeHandlers(platform::gui::Handlers& handlers) {
+    handlers.Add("ShowCategoryPopupMenu", ShowCategoryPopupMenu);
+    for (const MainCategory& main : CategoryTable) {
+        for (const SubCategory& sub : main.SubCategories) {
+            const int itemType = main.ItemType.value();
+            const int subType = sub.SubType;
+            if (itemType == kHotSellItemType && subType == kHotSellSubType) {
+                handlers.Add(std::string(sub.MoveHandler), MoveOrCopySelectedToHotSell);
+            } else {
+                handlers.Add(std::string(sub.MoveHandler),
+                             [itemType, subType] { MoveSelectedToCategory(itemType, subType); });
+            }
+        }
+    }
+}

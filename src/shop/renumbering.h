@@ -1,0 +1,14 @@
+#pragma once
+// The renumbering of sort_idx: the rows of the whole item_shop get 1 to N in the order of
+// item_type, sub_type and item_guid.
+#include "platform/gui/handlers.h"
+
+// Renumbers the whole table, then reloads the category on screen. Returns false when the
+// database rejected the renumbering: sort_idx keeps its values, and the window title, written
+// after the reload, says so with the database's reason.
+bool RenumberSortIndex();
+
+// Click of 排序按钮.
+void RenumberOnSortButton();
+
+void AddRenumberingHandlers(platform::gui::Handlers& handlers);

@@ -1,0 +1,15 @@
+#include "shop/statement_rejections.h"
+
+#include "window/program_globals.h"
+
+bool StatementRejections::Check() {
+    const std::string& reason = ShopRecordset->LastStatementError();
+    if (reason.empty()) {
+        return true;
+    }
+    if (count_ == 0) {
+        firstReason_ = reason;
+    }
+    ++count_;
+    return false;
+}

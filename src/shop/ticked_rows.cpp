@@ -1,0 +1,37 @@
+#include "shop/ticked_rows.h"
+
+#include "window/main_window_form.h"
+
+int CountTickedRows() {
+    const int rows = 超级列表框1.RowCount();
+    int ticked = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (超级列表框1.Ticked(row)) {
+            ++ticked;
+        }
+    }
+    return ticked;
+}
+
+void WalkTickedRows(int total, const std::string& done,
+                    const std::function<void(const std::string& id)>& change) {
+    const int rows = 超级列表框1.RowCount();
+    int handled = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (!超级列表框1.Ticked(row)) {
+            continue;
+        }
+        change(超级列表框1.CellText(row, 0));
+        MainWindow.ProcessMessages();
+        ++handled;
+        MainWindow.SetTitle("本条数据[" + 超级列表框1.CellText(row, 1) + "]" + done + "共" +
+                            std::to_string(total) + "条.还剩" + std::to_string(total - handled) +
+                            "条");
+    }
+}
+
+std::string TickedRowsRejectedText(const std::string& action, int total,
+                                   const StatementRejections& rejections) {
+    return "批量" + action + "完毕!共" + std::to_string(total) + "条,其中" +
+           std::to_string(rejections.Count()) + "条失败! " + rejections.FirstReason();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The ticked rows of 超级列表框1, which the batch delete and the category change walk through.
+#include <functional>
+#include <string>
+
+#include "shop/statement_rejections.h"
+
+// The number of rows whose tick state is 1, the row count read once.
+int CountTickedRows();
+
+// Walks the list's rows (the row count read again), reading each row's tick when it gets there.
+// For every ticked row: change(the row's id, the text of column 0); then the window processes
+// its messages; then the title becomes "本条数据[<name>]<done>共<total>条.还剩<left>条", with the
+// row's name (column 1) and total minus the ticked rows handled so far.
+void WalkTickedRows(int total, const std::string& done,
+                    const std::function<void(const std::string& id)>& change);
+
+// The title that ends a pass over the ticked rows in which the database rejected statements:
+// "批量<action>完毕!共<total>条,其中<rejected>条失败! <first reason>".
+std::string TickedRowsRejectedText(const std::string& action, int total,
+                                   const StatementRejections& rejections);
