@@ -1,0 +1,2 @@
+add_executable(batch_add_bench batch_add_bench.cpp)
+target_link_libraries(batch_add_bench PRIVATE bench_support)

@@ -1,0 +1,2 @@
+add_executable(renumbering_bench renumbering_bench.cpp)
+target_link_libraries(renumbering_bench PRIVATE bench_support)
