@@ -101,6 +101,8 @@ void GiveFocus(std::string_view unit) {
 void DoubleClick(std::string_view unit, int row) {
     QWidget* widget = Find(unit);
     if (auto* view = qobject_cast<QTreeView*>(widget)) {
+        // The first press of a real double-click selects the row before the double-click event.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, RowPoint(view, row));
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, RowPoint(view, row));
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
         QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {},
