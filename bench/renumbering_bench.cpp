@@ -85,6 +85,9 @@ void RenumberSortIndexOfTheEditor(benchmark::State& state) {
     if (!IsRenumbered()) {
         state.SkipWithError("sort_idx is not 1 to N in the table's order");
     }
+    if ((超级列表框1.RowCount() > 0) != (state.range(0) == 7)) {
+        state.SkipWithError("the reload did not load what the tabs show");
+    }
 }
 BENCHMARK(RenumberSortIndexOfTheEditor)
     ->ArgName("tab")

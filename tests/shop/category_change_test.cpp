@@ -220,6 +220,26 @@ TEST(CategoryChange, RejectedSingleMoveIsReportedAfterTheReloads) {
     EXPECT_EQ(Gbk(last.substr(last.size() - TitleText.size() - 3)), Gbk("   " + TitleText));
 }
 
+TEST(CategoryChange, RejectedRenumberingStaysInViewAfterAMove) {
+    ShopWindow shop(SixGoods());
+    testing_support::RunOnShopFile(shop.ShopFile(),
+                                   "create trigger keep_order before update of sort_idx on "
+                                   "item_shop begin select raise(abort, 'order is frozen'); end");
+    shop.Connect();
+    shop.OpenCategory(0, 0);
+    testing_support::ClickRow("超级列表框1", 0);
+    testing_support::TitleRecorder titles;
+
+    ChooseLeaf(shop, 0, "宝石", "宝石商店");
+
+    EXPECT_EQ(Placement(shop, 101), (std::vector<std::vector<long long>>{{11, 12, 0}}));
+    const std::string last = testing_support::LastOf(titles);
+    const std::string failed = "物品序列号重新计算失败! ";
+    EXPECT_EQ(Gbk(last.substr(0, failed.size())), Gbk(failed));
+    EXPECT_NE(last.find("order is frozen"), std::string::npos) << last;
+    EXPECT_EQ(超级列表框1.RowCount(), 3) << "the renumbering's reload shows the move";
+}
+
 TEST(CategoryChange, ClickOnAnotherTabDuringTheBatchRunsAfterIt) {
     ShopWindow shop(SixGoods());
     shop.Connect();
