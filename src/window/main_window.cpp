@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "backup/backup_handlers.h"
 #include "shop/batch_operations.h"
 #include "shop/category_change.h"
 #include "shop/category_view.h"
@@ -18,6 +19,7 @@ platform::gui::Handlers MainWindowHandlers() {
     AddRenumberingHandlers(handlers);
     AddCategoryChangeHandlers(handlers);
     AddBatchHandlers(handlers);
+    AddBackupHandlers(handlers);
     return handlers;
 }
 

@@ -1,0 +1,161 @@
+// Export and import of a whole-shop backup of 20,000 rows on an SQLite shop through the demo's
+// ODBC driver, each beside a baseline that sends the same statements through the same
+// connection without the editor: the export's count and rows statements with every value read,
+// and the import's lines run one after the other.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backup/backup_script.h"
+#include "backup/shop_export.h"
+#include "backup/shop_import.h"
+#include "platform/files/program_files.h"
+#include "platform/gui/interactions.h"
+#include "platform/gui/runtime.h"
+#include "shop/shop_table.h"
+#include "support/shop_file.h"
+#include "support/temp_folder.h"
+#include "window/main_window.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+#include "window/scrambler_key.h"
+
+namespace {
+
+constexpr int kRows = 20000;
+
+platform::gui::ScriptedInteractions* answers = nullptr;
+std::string scriptPath;
+
+// Rows spread over the 32 categories, stored in an order unlike the export's.
+std::vector<testing_support::ShopTableRow> ShopRows() {
+    const int codes[][2] = {{1, 2},   {1, 3},   {1, 4},   {1, 5},   {11, 12}, {11, 13}, {71, 72},
+                            {71, 73}, {71, 74}, {71, 75}, {71, 76}, {21, 22}, {21, 23}, {31, 32},
+                            {31, 33}, {31, 34}, {31, 35}, {41, 42}, {41, 43}, {51, 52}, {51, 53},
+                            {51, 54}, {51, 55}, {51, 56}, {61, 62}, {61, 63}, {61, 64}, {61, 65},
+                            {61, 66}, {61, 67}, {61, 68}, {81, 81}};
+    std::vector<testing_support::ShopTableRow> rows;
+    for (int i = 0; i < kRows; ++i) {
+        const auto& code = codes[i % 32];
+        rows.push_back(testing_support::ShopItem(kRows - i, code[0], code[1], 40000 + i));
+    }
+    return rows;
+}
+
+void ReadRowsThroughOdbc(benchmark::State& state) {
+    for (auto _ : state) {
+        ShopRecordset->Open("select count(*) from item_shop", *ShopConnection, true);
+        benchmark::DoNotOptimize(platform::automation::TextOf(ShopRecordset->GetFieldValue("")));
+        ShopRecordset->Open("SELECT * FROM item_shop ORDER BY item_type,sub_type,sort_idx ASC",
+                            *ShopConnection, true);
+        for (int row = 0; row < kRows; ++row) {
+            for (const std::string_view column : ShopColumns) {
+                benchmark::DoNotOptimize(platform::automation::TextOf(
+                    ShopRecordset->GetFieldValue(std::string(column))));
+            }
+            ShopRecordset->MoveNext();
+        }
+        ShopRecordset->Close();
+    }
+}
+BENCHMARK(ReadRowsThroughOdbc)->Unit(benchmark::kMillisecond);
+
+void ExportShop(benchmark::State& state) {
+    for (auto _ : state) {
+        answers->ChooseNextFile(scriptPath);
+        ExportShopBackup();
+    }
+    const auto lines = SplitBackupScript(platform::ReadWholeFile(scriptPath).value_or(""));
+    if (lines.empty() || lines[lines.size() - 2].find("INSERT") != 0 ||
+        static_cast<int>(lines.size()) < kRows + 3) {
+        state.SkipWithError("the script does not hold the shop's rows");
+    }
+}
+BENCHMARK(ExportShop)->Unit(benchmark::kMillisecond);
+
+void RunLinesThroughOdbc(benchmark::State& state) {
+    const std::string script = platform::ReadWholeFile(scriptPath).value_or("");
+    for (auto _ : state) {
+        for (const std::string_view line : SplitBackupScript(script)) {
+            if (!line.empty()) {
+                ShopRecordset->Open(std::string(line), *ShopConnection, true);
+            }
+        }
+        ShopRecordset->Close();
+    }
+}
+BENCHMARK(RunLinesThroughOdbc)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ImportShop(benchmark::State& state) {
+    for (auto _ : state) {
+        answers->ChooseNextFile(scriptPath);
+        ImportShopBackup();
+        state.PauseTiming();
+        时钟1.SetInterval(0);
+        state.ResumeTiming();
+    }
+    ShopRecordset->Open("select count(*) from item_shop", *ShopConnection, true);
+    if (platform::automation::NumberOf(ShopRecordset->GetFieldValue("")) != kRows) {
+        state.SkipWithError("the import did not restore the shop's rows");
+    }
+    ShopRecordset->Close();
+}
+BENCHMARK(ImportShop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Ratio(const std::string& editor, const std::string& baseline) {
+        return seconds_[editor] / seconds_[baseline];
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("ODBCSYSINI", SHOP_DEMO_ODBC_CONFIG, 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    platform::gui::Application application(argc, argv);
+    testing_support::TempFolder folder;
+    platform::SetProgramFolderForTesting(folder.gbk());
+    CreateProgramGlobals();
+    AssignScramblerKey();
+    testing_support::WriteShopFile(folder / "shop.db", ShopRows());
+    scriptPath = folder.gbk() + "/shop.sql";
+    platform::gui::ScriptedInteractions scripted;
+    platform::gui::InteractionsOverride useScripted(scripted);
+    answers = &scripted;
+    {
+        const auto window = CreateMainWindow();
+        if (!ShopConnection->OpenSqlServer("127.0.0.1,1433", folder.gbk() + "/shop.db", "sa", "")) {
+            std::cerr << "cannot open the bench shop\n";
+            return 1;
+        }
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::cout << "ExportShop / ReadRowsThroughOdbc: "
+                  << reporter.Ratio("ExportShop", "ReadRowsThroughOdbc")
+                  << "\nImportShop / RunLinesThroughOdbc: "
+                  << reporter.Ratio("ImportShop", "RunLinesThroughOdbc") << " (" << kRows
+                  << " rows)\n";
+        ShopConnection->Close();
+    }
+    ReleaseProgramGlobals();
+    platform::SetProgramFolderForTesting("");
+    benchmark::Shutdown();
+}

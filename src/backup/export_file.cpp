@@ -1,0 +1,21 @@
+#include "backup/export_file.h"
+
+#include <string>
+
+#include "platform/files/program_files.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+void SaveExportBuffer() {
+    通用对话框1.SetKind(1);
+    通用对话框1.SetInitialFolder(platform::ProgramFolder());
+    通用对话框1.Show();
+    const std::string fileName = 通用对话框1.FileName();
+    if (fileName.empty()) {
+        MainWindow.SetTitle("导出已取消, 没有写入文件   " + TitleText);
+    } else if (platform::WriteWholeFile(fileName, ExportBuffer)) {
+        MainWindow.SetTitle("导出完毕! 地址: " + fileName);
+    } else {
+        MainWindow.SetTitle("导出失败! 无法写入文件: " + fileName);
+    }
+}

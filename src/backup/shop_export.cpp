@@ -1,0 +1,34 @@
+#include "backup/shop_export.h"
+
+#include "backup/backup_preamble.h"
+#include "backup/backup_script.h"
+#include "backup/export_file.h"
+#include "backup/export_rows.h"
+#include "shop/single_item_editor.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+namespace {
+
+// The dialog's design text, proposed when the dialog holds no name.
+constexpr const char* DefaultBackupFileName = "TovrelKeloVarnou商城备份";
+
+}  // namespace
+
+void ExportShopBackup() {
+    const std::optional<int> rowCount =
+        OpenExportRows("select count(*) from item_shop",
+                       "SELECT * FROM item_shop ORDER BY item_type,sub_type,sort_idx ASC");
+    if (rowCount) {
+        ExportBuffer = BackupScriptOpening(BackupPreamble(), 编辑框9.Text(), WholeShopDeleteLine());
+        AppendExportedRows(ExportBuffer, *rowCount, std::nullopt);
+        if (通用对话框1.FileName().empty()) {
+            通用对话框1.SetFileName(DefaultBackupFileName);
+        }
+        SaveExportBuffer();
+    } else {
+        MainWindow.SetTitle(ExportReadFailedTitle());
+    }
+    ShopRecordset->Close();
+    ApplyAdvancedModeLayout();
+}

@@ -1,0 +1,75 @@
+#include "backup/shop_import.h"
+
+#include <string>
+
+#include "backup/backup_script.h"
+#include "platform/files/program_files.h"
+#include "shop/single_item_editor.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+namespace {
+
+constexpr const char* ImportFailedCaption = "导入 KeloVarnou商城备份 失败";
+constexpr int ReloadDelayMilliseconds = 10000;
+
+struct ImportOutcome {
+    int rejected = 0;
+    std::string firstReason;
+};
+
+// Runs every line that holds text as one statement, letting the window process its messages
+// after each; a rejected statement is counted and the next one runs.
+ImportOutcome RunScriptLines(const std::string& script) {
+    ImportOutcome outcome;
+    for (const std::string_view line : SplitBackupScript(script)) {
+        if (line.empty()) {
+            continue;
+        }
+        ShopRecordset->Open(std::string(line), *ShopConnection, true);
+        const std::string& reason = ShopRecordset->LastStatementError();
+        if (!reason.empty() && outcome.rejected++ == 0) {
+            outcome.firstReason = reason;
+        }
+        MainWindow.ProcessMessages();
+    }
+    MainWindow.ProcessMessages();
+    ShopRecordset->Close();
+    return outcome;
+}
+
+std::string ImportTitle(const ImportOutcome& outcome) {
+    if (outcome.rejected == 0) {
+        return "商城的备份文件导入完毕! 10 秒后自动刷新!";
+    }
+    return "商城的备份文件导入完毕! 但有 " + std::to_string(outcome.rejected) +
+           " 条语句被数据库拒绝, 第一条的原因: " + outcome.firstReason + " 10 秒后自动刷新!";
+}
+
+}  // namespace
+
+void ImportShopBackup() {
+    通用对话框1.SetKind(0);
+    通用对话框1.SetInitialFolder(platform::ProgramFolder());
+    通用对话框1.Show();
+    const std::string fileName = 通用对话框1.FileName();
+    if (fileName.empty()) {
+        MainWindow.MessageBox("请选择要导入的商城备份文件", ImportFailedCaption,
+                              platform::gui::kMbOk | platform::gui::kMbIconWarning);
+        return;
+    }
+    if (!platform::FileExists(fileName)) {
+        MainWindow.MessageBox(fileName + "下的文件不存在,请检查!!", ImportFailedCaption,
+                              platform::gui::kMbOk | platform::gui::kMbIconError);
+        return;
+    }
+    const std::string script = platform::ReadWholeFile(fileName).value_or(std::string());
+    if (!ShopConnection->IsOpen()) {
+        MainWindow.SetTitle("导入失败! 没有连接数据库, 备份文件中的语句一条也没有执行   " +
+                            TitleText);
+        return;
+    }
+    MainWindow.SetTitle(ImportTitle(RunScriptLines(script)));
+    ApplyAdvancedModeLayout();
+    时钟1.SetInterval(ReloadDelayMilliseconds);
+}

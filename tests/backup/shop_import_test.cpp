@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "backup/category_export.h"
+#include "backup/shop_import.h"
+#include "backup_window.h"
+#include "platform/files/program_files.h"
+#include "support/gbk_text.h"
+#include "support/gui_operator.h"
+#include "window/main_window_form.h"
+#include "window/program_globals.h"
+
+namespace {
+
+using testing_support::BackupWindow;
+using testing_support::Click;
+using testing_support::Gbk;
+using testing_support::ShopItem;
+using testing_support::ShopTableRow;
+using testing_support::TimerInterval;
+using testing_support::WindowTitle;
+
+using Rows = std::vector<ShopTableRow>;
+
+const char* const kImported = "商城的备份文件导入完毕! 10 秒后自动刷新!";
+
+// A file of the program folder holding content; returns its path.
+std::string WriteScript(const BackupWindow& shop, const std::string& content) {
+    const std::string path = shop.PathOf("script.sql");
+    EXPECT_TRUE(platform::WriteWholeFile(path, content));
+    return path;
+}
+
+void Import(BackupWindow& shop, const std::string& path) {
+    shop.Answers().ChooseNextFile(path);
+    Click("导入商城");
+}
+
+TEST(ShopImportTest, WholeShopScriptRestoresTheSavedRowsExactly) {
+    const Rows saved = {ShopItem(1, 1, 2, 100),
+                        ShopItem(2, 1, 4, 102),
+                        {3, 0, 61, 68, 46708, 2, 3, 10, 500, 450, 4, 5, 6, 86400, 0},
+                        ShopItem(4, 11, 13, 900)};
+    BackupWindow shop(saved);
+    const std::string path = shop.PathOf("shop.sql");
+    shop.Answers().ChooseNextFile(path);
+    Click("导出商城");
+    BackupWindow::RunStatement("delete from item_shop where sort_idx = 3");
+    BackupWindow::RunStatement("update item_shop set batch_price = 1 where sort_idx = 1");
+    BackupWindow::RunStatement(
+        "INSERT INTO item_shop VALUES (5,1,31,32,77,0,0,1,18888,188,0,0,0,0,0)");
+
+    Import(shop, path);
+
+    EXPECT_EQ(shop.Rows(), saved);
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk(kImported));
+    EXPECT_EQ(TimerInterval("时钟1"), 10000);
+    EXPECT_TRUE(testing_support::IsShown("导入商城"));
+}
+
+TEST(ShopImportTest, CategoryScriptReplacesOnlyItsCategory) {
+    BackupWindow shop({ShopItem(1, 1, 2, 100), ShopItem(7, 11, 13, 200), ShopItem(8, 11, 12, 201)});
+    shop.OpenCategory(1, 1);
+    const std::string path = shop.PathOf("gems.sql");
+    shop.Answers().ChooseNextFile(path);
+    ExportSubCategoryBackup();
+    BackupWindow::RunStatement(
+        "INSERT INTO item_shop VALUES (9,1,11,13,202,0,0,1,18888,188,0,0,0,0,0)");
+    BackupWindow::RunStatement("update item_shop set batch_price = 1 where sort_idx = 1");
+
+    Import(shop, path);
+
+    ShopTableRow changed = ShopItem(1, 1, 2, 100);
+    changed[8] = 1;
+    EXPECT_EQ(shop.Rows(), (Rows{changed, ShopItem(8, 11, 12, 201), ShopItem(24007, 11, 13, 200)}));
+}
+
+TEST(ShopImportTest, RunsEveryLineAndCountsTheRejectedOnes) {
+    const std::string row1 = "INSERT INTO item_shop VALUES (1,1,1,2,100,0,0,1,18888,188,0,0,0,0,0)";
+    const std::string row2 = "INSERT INTO item_shop VALUES (2,1,1,2,101,0,0,1,18888,188,0,0,0,0,0)";
+    struct Case {
+        const char* what;
+        std::string script;
+        Rows rows;
+        int rejected;
+    };
+    const Case cases[] = {
+        {"a failing line between two good ones",
+         row1 + "\r\nINSERT INTO no_such_table VALUES (1)\r\n" + row2 + "\r\n",
+         {ShopItem(1, 1, 2, 100), ShopItem(2, 1, 2, 101)},
+         1},
+        {"a last line without CR LF",
+         row1 + "\r\n" + row2,
+         {ShopItem(1, 1, 2, 100), ShopItem(2, 1, 2, 101)},
+         0},
+        {"blank lines, which are not sent",
+         "\r\n\r\n" + row1 + "\r\n\r\n",
+         {ShopItem(1, 1, 2, 100)},
+         0},
+        // Split at its LF, the statement would fail in both halves.
+        {"LF line ends: one statement",
+         "INSERT INTO item_shop VALUES (1,1,1,2,100,0,0,1,\n18888,188,0,0,0,0,0)\n",
+         {ShopItem(1, 1, 2, 100)},
+         0},
+    };
+    for (const Case& c : cases) {
+        BackupWindow shop({});
+
+        Import(shop, WriteScript(shop, c.script));
+
+        EXPECT_EQ(shop.Rows(), c.rows) << c.what;
+        const std::string title = WindowTitle();
+        if (c.rejected == 0) {
+            EXPECT_EQ(Gbk(title), Gbk(kImported)) << c.what;
+        } else {
+            const std::string counted = "商城的备份文件导入完毕! 但有 " +
+                                        std::to_string(c.rejected) + " 条语句被数据库拒绝";
+            EXPECT_EQ(Gbk(title.substr(0, counted.size())), Gbk(counted)) << c.what;
+            EXPECT_EQ(Gbk(title.substr(title.size() - 17)), Gbk(" 10 秒后自动刷新!")) << c.what;
+        }
+        EXPECT_EQ(TimerInterval("时钟1"), 10000) << c.what;
+    }
+}
+
+TEST(ShopImportTest, NoFileOrAMissingFileIsReportedAndNothingRuns) {
+    struct Case {
+        const char* what;
+        bool cancel;
+        std::string text;
+        unsigned style;
+    };
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+    const std::string missing = shop.PathOf("缺少.sql");
+    Import(shop, WriteScript(shop, "delete from item_shop\r\n"));
+    BackupWindow::RunStatement(
+        "INSERT INTO item_shop VALUES (2,1,1,2,101,0,0,1,18888,188,0,0,0,0,0)");
+    时钟1.SetInterval(0);
+    MainWindow.SetTitle("before");
+    const Case cases[] = {
+        {"cancelled after an earlier import", true, "请选择要导入的商城备份文件", 0x30},
+        {"missing file", false, missing + "下的文件不存在,请检查!!", 0x10},
+    };
+    for (const Case& c : cases) {
+        const std::size_t boxes = shop.Answers().MessageBoxes().size();
+        if (c.cancel) {
+            shop.Answers().CancelNextFileDialog();
+            Click("导入商城");
+        } else {
+            Import(shop, missing);
+        }
+
+        ASSERT_EQ(shop.Answers().MessageBoxes().size(), boxes + 1) << c.what;
+        const platform::gui::MessageBoxRequest& box = shop.Answers().MessageBoxes().back();
+        EXPECT_EQ(Gbk(box.text), Gbk(c.text)) << c.what;
+        EXPECT_EQ(Gbk(box.title), Gbk("导入 KeloVarnou商城备份 失败")) << c.what;
+        EXPECT_EQ(box.style, c.style) << c.what;
+        EXPECT_EQ(shop.Rows(), Rows{ShopItem(2, 1, 2, 101)}) << c.what;
+        EXPECT_EQ(WindowTitle(), "before") << c.what;
+        EXPECT_EQ(TimerInterval("时钟1"), 0) << c.what;
+    }
+    const platform::gui::FileDialogRequest& dialog = shop.Answers().FileDialogs().back();
+    EXPECT_EQ(dialog.kind, platform::gui::FileDialogKind::Open);
+    EXPECT_EQ(Gbk(dialog.folder), Gbk(shop.Folder().gbk()));
+}
+
+TEST(ShopImportTest, WithoutConnectionNothingRunsAndTheTitleSaysSo) {
+    testing_support::ShopWindow shop({ShopItem(1, 1, 2, 100)});
+    shop.Start();
+    const std::string path = shop.Folder().gbk() + "/script.sql";
+    ASSERT_TRUE(platform::WriteWholeFile(path, "delete from item_shop\r\n"));
+    shop.Answers().ChooseNextFile(path);
+
+    ImportShopBackup();
+
+    EXPECT_EQ(Gbk(WindowTitle()),
+              Gbk("导入失败! 没有连接数据库, 备份文件中的语句一条也没有执行   " + TitleText));
+    EXPECT_EQ(TimerInterval("时钟1"), 0);
+    EXPECT_EQ(shop.Rows(), Rows{ShopItem(1, 1, 2, 100)});
+}
+
+TEST(ShopImportTest, CategoryViewReloadsOnceWhenTheTimerTicks) {
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+    ASSERT_EQ(超级列表框1.RowCount(), 1);
+
+    Import(shop, WriteScript(shop,
+                             "INSERT INTO item_shop VALUES "
+                             "(2,1,1,2,101,0,0,1,18888,188,0,0,0,0,0)\r\n"));
+    ASSERT_EQ(TimerInterval("时钟1"), 10000);
+    EXPECT_EQ(超级列表框1.RowCount(), 1);
+    // A second import within the ten seconds arms the timer anew.
+    时钟1.SetInterval(4000);
+    Import(shop, WriteScript(shop, ""));
+    EXPECT_EQ(TimerInterval("时钟1"), 10000);
+
+    // The ten seconds, shortened.
+    时钟1.SetInterval(20);
+    for (int waited = 0; waited < 2000 && 超级列表框1.RowCount() == 1; waited += 10) {
+        testing_support::Wait(10);
+    }
+    EXPECT_EQ(超级列表框1.RowCount(), 2);
+    EXPECT_EQ(TimerInterval("时钟1"), 0);
+    MainWindow.SetTitle("after the reload");
+    testing_support::Wait(100);
+    EXPECT_EQ(WindowTitle(), "after the reload");
+}
+
+}  // namespace
