@@ -1,6 +1,11 @@
 #include "backup_window.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "platform/files/program_files.h"
+#include "platform/text/gbk.h"
 #include "support/gui_operator.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
@@ -20,6 +25,14 @@ std::string BackupWindow::PathOf(const std::string& name) const {
 
 std::string BackupWindow::FileBytes(const std::string& path) {
     return platform::ReadWholeFile(path).value_or("<missing>");
+}
+
+std::string BackupWindow::Preamble() {
+    std::ifstream in(
+        std::string(std::getenv("SHOP_SOURCE_DIR")) + "/data/texts/backup_preamble.sql",
+        std::ios::binary);
+    return platform::Utf8ToGbk(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 void BackupWindow::RunStatement(const std::string& statement) {

@@ -17,6 +17,8 @@ public:
     std::string PathOf(const std::string& name) const;
     // The whole content of a file, or "<missing>" when there is none.
     static std::string FileBytes(const std::string& path);
+    // The opening text that every script starts with, as data/texts holds it (GBK).
+    static std::string Preamble();
     // Runs a statement on the editor's own connection.
     static void RunStatement(const std::string& statement);
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "backup/backup_preamble.h"
 #include "backup/category_export.h"
 #include "backup_window.h"
 #include "platform/files/program_files.h"
@@ -70,7 +69,8 @@ TEST(CategoryExportTest, WritesTheCategoryWithShiftedSortIdxUnderItsDefaultName)
 
         c.handler();
 
-        EXPECT_EQ(Gbk(BackupWindow::FileBytes(path)), Gbk(BackupPreamble() + "\r\n" + c.lines));
+        EXPECT_EQ(Gbk(BackupWindow::FileBytes(path)),
+                  Gbk(BackupWindow::Preamble() + "\r\n" + c.lines));
         ASSERT_EQ(shop.Answers().FileDialogs().size(), 1u);
         const platform::gui::FileDialogRequest& dialog = shop.Answers().FileDialogs()[0];
         EXPECT_EQ(dialog.kind, platform::gui::FileDialogKind::Save);

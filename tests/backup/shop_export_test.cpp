@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "backup/backup_preamble.h"
 #include "backup/export_rows.h"
 #include "backup_window.h"
 #include "platform/files/program_files.h"
@@ -20,7 +19,7 @@ using testing_support::ShopItem;
 using testing_support::WindowTitle;
 
 std::string Opening(const std::string& useLine) {
-    return BackupPreamble() + "\r\n" + useLine + "\r\ndelete from item_shop\r\n";
+    return BackupWindow::Preamble() + "\r\n" + useLine + "\r\ndelete from item_shop\r\n";
 }
 
 std::ptrdiff_t FileCount(const std::filesystem::path& folder) {
@@ -55,7 +54,6 @@ TEST(ShopExportTest, WritesEveryRowOrderedByCategoryThenSortIdx) {
     EXPECT_EQ(dialog.kind, platform::gui::FileDialogKind::Save);
     EXPECT_EQ(Gbk(dialog.folder), Gbk(shop.Folder().gbk()));
     EXPECT_EQ(Gbk(dialog.fileName), Gbk("TovrelKeloVarnou商城备份"));
-    EXPECT_EQ(BackupPreamble().size(), 312u);
 }
 
 TEST(ShopExportTest, EmptyShopGivesOpeningOnlyWithDelimitedDatabaseName) {
