@@ -4,9 +4,7 @@
 // and the import's lines run one after the other.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,11 +13,9 @@
 #include "backup/shop_import.h"
 #include "platform/files/program_files.h"
 #include "platform/gui/interactions.h"
-#include "platform/gui/runtime.h"
 #include "shop/shop_table.h"
-#include "support/shop_file.h"
-#include "support/temp_folder.h"
-#include "window/main_window.h"
+#include "support/bench_shop.h"
+#include "support/ratio_reporter.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 #include "window/scrambler_key.h"
@@ -106,56 +102,25 @@ void ImportShop(benchmark::State& state) {
 }
 BENCHMARK(ImportShop)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Ratio(const std::string& editor, const std::string& baseline) {
-        return seconds_[editor] / seconds_[baseline];
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("ODBCSYSINI", SHOP_DEMO_ODBC_CONFIG, 0);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
-    platform::gui::Application application(argc, argv);
-    testing_support::TempFolder folder;
-    platform::SetProgramFolderForTesting(folder.gbk());
-    CreateProgramGlobals();
+    bench_support::BenchShop shop(argc, argv);
     AssignScramblerKey();
-    testing_support::WriteShopFile(folder / "shop.db", ShopRows());
-    scriptPath = folder.gbk() + "/shop.sql";
     platform::gui::ScriptedInteractions scripted;
     platform::gui::InteractionsOverride useScripted(scripted);
     answers = &scripted;
-    {
-        const auto window = CreateMainWindow();
-        if (!ShopConnection->OpenSqlServer("127.0.0.1,1433", folder.gbk() + "/shop.db", "sa", "")) {
-            std::cerr << "cannot open the bench shop\n";
-            return 1;
-        }
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        std::cout << "ExportShop / ReadRowsThroughOdbc: "
-                  << reporter.Ratio("ExportShop", "ReadRowsThroughOdbc")
-                  << "\nImportShop / RunLinesThroughOdbc: "
-                  << reporter.Ratio("ImportShop", "RunLinesThroughOdbc") << " (" << kRows
-                  << " rows)\n";
-        ShopConnection->Close();
+    scriptPath = shop.Folder().gbk() + "/shop.sql";
+    if (!shop.Open(ShopRows())) {
+        std::cerr << "cannot open the bench shop\n";
+        return 1;
     }
-    ReleaseProgramGlobals();
-    platform::SetProgramFolderForTesting("");
+    bench_support::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::cout << "ExportShop / ReadRowsThroughOdbc: "
+              << reporter.Ratio("ExportShop", "ReadRowsThroughOdbc")
+              << "\nImportShop / RunLinesThroughOdbc: "
+              << reporter.Ratio("ImportShop", "RunLinesThroughOdbc") << " (" << kRows << " rows)\n";
     benchmark::Shutdown();
 }
