@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "backup/backup_dialog.h"
 #include "platform/files/program_files.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
 void SaveExportBuffer() {
-    通用对话框1.SetKind(1);
-    通用对话框1.SetInitialFolder(platform::ProgramFolder());
-    通用对话框1.Show();
-    const std::string fileName = 通用对话框1.FileName();
+    const std::string fileName = ShowBackupDialog(platform::gui::FileDialogKind::Save);
     if (fileName.empty()) {
         MainWindow.SetTitle("导出已取消, 没有写入文件   " + TitleText);
     } else if (platform::WriteWholeFile(fileName, ExportBuffer)) {

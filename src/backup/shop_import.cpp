@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backup/backup_dialog.h"
 #include "backup/backup_script.h"
 #include "platform/files/program_files.h"
 #include "shop/single_item_editor.h"
@@ -49,10 +50,7 @@ std::string ImportTitle(const ImportOutcome& outcome) {
 }  // namespace
 
 void ImportShopBackup() {
-    通用对话框1.SetKind(0);
-    通用对话框1.SetInitialFolder(platform::ProgramFolder());
-    通用对话框1.Show();
-    const std::string fileName = 通用对话框1.FileName();
+    const std::string fileName = ShowBackupDialog(platform::gui::FileDialogKind::Open);
     if (fileName.empty()) {
         MainWindow.MessageBox("请选择要导入的商城备份文件", ImportFailedCaption,
                               platform::gui::kMbOk | platform::gui::kMbIconWarning);
