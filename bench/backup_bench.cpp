@@ -11,14 +11,13 @@
 #include "backup/backup_script.h"
 #include "backup/shop_export.h"
 #include "backup/shop_import.h"
+#include "bench_support/bench_shop.h"
+#include "bench_support/ratio_reporter.h"
 #include "platform/files/program_files.h"
 #include "platform/gui/interactions.h"
 #include "shop/shop_table.h"
-#include "support/bench_shop.h"
-#include "support/ratio_reporter.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
-#include "window/scrambler_key.h"
 
 namespace {
 
@@ -106,21 +105,21 @@ BENCHMARK(ImportShop)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    bench_support::BenchShop shop(argc, argv);
-    AssignScramblerKey();
     platform::gui::ScriptedInteractions scripted;
     platform::gui::InteractionsOverride useScripted(scripted);
     answers = &scripted;
-    scriptPath = shop.Folder().gbk() + "/shop.sql";
-    if (!shop.Open(ShopRows())) {
+    bench_support::BenchShop shop(argc, argv, ShopRows());
+    if (!shop.Connected()) {
         std::cerr << "cannot open the bench shop\n";
         return 1;
     }
+    scriptPath = platform::ProgramFolder() + "/shop.sql";
     bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout << "ExportShop / ReadRowsThroughOdbc: "
               << reporter.Ratio("ExportShop", "ReadRowsThroughOdbc")
               << "\nImportShop / RunLinesThroughOdbc: "
-              << reporter.Ratio("ImportShop", "RunLinesThroughOdbc") << " (" << kRows << " rows)\n";
+              << reporter.Ratio("ImportShop/iterations:3", "RunLinesThroughOdbc/iterations:3")
+              << " (" << kRows << " rows)\n";
     benchmark::Shutdown();
 }
