@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backup/backup_script.h"
@@ -15,6 +16,7 @@
 #include "bench_support/ratio_reporter.h"
 #include "platform/files/program_files.h"
 #include "platform/gui/interactions.h"
+#include "shop/category_table.h"
 #include "shop/shop_table.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
@@ -26,17 +28,18 @@ constexpr int kRows = 20000;
 platform::gui::ScriptedInteractions* answers = nullptr;
 std::string scriptPath;
 
-// Rows spread over the 32 categories, stored in an order unlike the export's.
+// Rows spread over every category, stored in an order unlike the export's.
 std::vector<testing_support::ShopTableRow> ShopRows() {
-    const int codes[][2] = {{1, 2},   {1, 3},   {1, 4},   {1, 5},   {11, 12}, {11, 13}, {71, 72},
-                            {71, 73}, {71, 74}, {71, 75}, {71, 76}, {21, 22}, {21, 23}, {31, 32},
-                            {31, 33}, {31, 34}, {31, 35}, {41, 42}, {41, 43}, {51, 52}, {51, 53},
-                            {51, 54}, {51, 55}, {51, 56}, {61, 62}, {61, 63}, {61, 64}, {61, 65},
-                            {61, 66}, {61, 67}, {61, 68}, {81, 81}};
+    std::vector<std::pair<int, int>> categories;
+    for (const MainCategory& main : CategoryTable) {
+        for (const SubCategory& sub : main.SubCategories) {
+            categories.emplace_back(*main.ItemType, sub.SubType);
+        }
+    }
     std::vector<testing_support::ShopTableRow> rows;
     for (int i = 0; i < kRows; ++i) {
-        const auto& code = codes[i % 32];
-        rows.push_back(testing_support::ShopItem(kRows - i, code[0], code[1], 40000 + i));
+        const auto& [itemType, subType] = categories[i % categories.size()];
+        rows.push_back(testing_support::ShopItem(kRows - i, itemType, subType, 40000 + i));
     }
     return rows;
 }
@@ -57,7 +60,7 @@ void ReadRowsThroughOdbc(benchmark::State& state) {
         ShopRecordset->Close();
     }
 }
-BENCHMARK(ReadRowsThroughOdbc)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadRowsThroughOdbc)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void ExportShop(benchmark::State& state) {
     for (auto _ : state) {
@@ -70,7 +73,7 @@ void ExportShop(benchmark::State& state) {
         state.SkipWithError("the script does not hold the shop's rows");
     }
 }
-BENCHMARK(ExportShop)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportShop)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void RunLinesThroughOdbc(benchmark::State& state) {
     const std::string script = platform::ReadWholeFile(scriptPath).value_or("");
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
     bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout << "ExportShop / ReadRowsThroughOdbc: "
-              << reporter.Ratio("ExportShop", "ReadRowsThroughOdbc")
+              << reporter.Ratio("ExportShop/repeats:5", "ReadRowsThroughOdbc/repeats:5")
               << "\nImportShop / RunLinesThroughOdbc: "
               << reporter.Ratio("ImportShop/iterations:3", "RunLinesThroughOdbc/iterations:3")
               << " (" << kRows << " rows)\n";
