@@ -31,33 +31,33 @@ TEST(CategoryExportTest, WritesTheCategoryWithShiftedSortIdxUnderItsDefaultName)
     struct Case {
         int mainTab;
         int subTab;
-        void (*handler)();
-        std::string lines;  // after the preamble
+        const char* menuItem;  // under 更换商品分类/数据导出
+        std::string lines;     // after the preamble
         std::string defaultName;
     };
     const Case cases[] = {
-        {0, 0, ExportMainCategoryBackup,
+        {0, 0, "导出当前大类全部",
          "use [World]\r\ndelete from item_shop where item_type = 1\r\n" +
              Insert("3001,1,1,2,100,0,0,1,18888,188,0,0,0,0,0") +
              Insert("3002,1,1,3,101,0,0,1,18888,188,0,0,0,0,0") +
              Insert("3003,1,1,4,102,0,0,1,18888,188,0,0,0,0,1"),
          "TovrelKeloVarnou商城大类-推荐.sql"},
-        {0, 1, ExportMainCategoryBackup,
+        {0, 1, "导出当前大类全部",
          "use [World]\r\ndelete from item_shop where item_type = 1\r\n" +
              Insert("4001,1,1,2,100,0,0,1,18888,188,0,0,0,0,0") +
              Insert("4002,1,1,3,101,0,0,1,18888,188,0,0,0,0,0") +
              Insert("4003,1,1,4,102,0,0,1,18888,188,0,0,0,0,1"),
          "TovrelKeloVarnou商城大类-推荐.sql"},
-        {1, 1, ExportSubCategoryBackup,
+        {1, 1, "导出当前小类全部",
          "use [World]\r\ndelete from item_shop where item_type = 11 and sub_type= 13\r\n" +
              Insert("24006,1,11,13,202,0,0,1,18888,188,0,0,0,0,0") +
              Insert("24007,1,11,13,200,0,0,1,18888,188,0,0,0,0,0"),
          "TovrelKeloVarnou商城小类-宝石-宝石加工.sql"},
-        {9, 0, ExportSubCategoryBackup,
+        {9, 0, "导出当前小类全部",
          "use [World]\r\ndelete from item_shop where item_type = 81 and sub_type= 81\r\n" +
              Insert("162004,1,81,81,300,0,0,1,18888,188,0,0,0,0,0"),
          "TovrelKeloVarnou商城小类-VIP-VIP.sql"},
-        {2, 0, ExportSubCategoryBackup,
+        {2, 0, "导出当前小类全部",
          "use [World]\r\ndelete from item_shop where item_type = 71 and sub_type= 72\r\n",
          "TovrelKeloVarnou商城小类-法宝-法宝商店.sql"},
     };
@@ -67,7 +67,8 @@ TEST(CategoryExportTest, WritesTheCategoryWithShiftedSortIdxUnderItsDefaultName)
         const std::string path = shop.PathOf("category.sql");
         shop.Answers().ChooseNextFile(path);
 
-        c.handler();
+        shop.Answers().ChooseNextMenuItem(std::string("更换商品分类/数据导出/") + c.menuItem);
+        testing_support::RightClickRow("超级列表框1", -1);
 
         EXPECT_EQ(Gbk(BackupWindow::FileBytes(path)),
                   Gbk(BackupWindow::Preamble() + "\r\n" + c.lines));
