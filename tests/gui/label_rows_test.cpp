@@ -4,6 +4,8 @@
 
 namespace {
 
+using platform::gui::FittedRows;
+using platform::gui::RowPitch;
 using platform::gui::WrapLikeWindows;
 
 TEST(LabelRowsTest, BlanksBetweenWordsFillRowsSoThatEachWordStandsOnItsOwnRow) {
@@ -36,6 +38,34 @@ TEST(LabelRowsTest, BlanksBetweenWordsFillRowsSoThatEachWordStandsOnItsOwnRow) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WrapLikeWindows(c.text, c.width, 12), c.rows) << c.text.toStdString();
+    }
+}
+
+TEST(LabelRowsTest, ACaptionTakesTheRowsItsUnitHoldsAndEndsInAnEllipsisWhenCut) {
+    const QString caption = QStringLiteral("批量导入前清空小类(限表格)");
+    // A check box 98 x 40 beside its box: three rows of 12 pixels.
+    EXPECT_EQ(FittedRows(caption, 76, 3, 12),
+              (QStringList{QStringLiteral("批量导入前清"), QStringLiteral("空小类(限表"),
+                           QStringLiteral("格)")}));
+    EXPECT_EQ(FittedRows(caption, 76, 2, 12),
+              (QStringList{QStringLiteral("批量导入前清"), QStringLiteral("空小类(限…")}));
+    EXPECT_EQ(FittedRows(QStringLiteral("高级模式"), 50, 1, 12),
+              QStringList{QStringLiteral("高级模式")});
+}
+
+TEST(LabelRowsTest, RowsSpreadUpToTheLineSpacingOnlyWhereTheUnitHasRoom) {
+    struct Case {
+        int rows, height, pitch;
+    };
+    for (const Case& c : {
+             Case{7, 88, 12},    // one word per second row beside boxes 24 pixels apart
+             Case{2, 24, 12},    // two rows in two rows' height
+             Case{10, 100, 12},  // more rows than the unit holds: one pixel height apart
+             Case{3, 39, 13},    // a little room: a little apart
+             Case{10, 150, 15},  // the help box before connecting
+             Case{8, 500, 17},   // a help page with room to spare: the font's line spacing
+         }) {
+        EXPECT_EQ(RowPitch(c.rows, c.height, 12, 17), c.pitch) << c.rows << " in " << c.height;
     }
 }
 

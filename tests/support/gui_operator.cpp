@@ -175,8 +175,6 @@ std::string TextOf(std::string_view unit) {
         text = lines->toPlainText();
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         text = label->text();
-    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-        text = box->accessibleName();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         text = button->text();
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {

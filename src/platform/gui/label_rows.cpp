@@ -1,5 +1,7 @@
 #include "platform/gui/label_rows.h"
 
+#include <algorithm>
+
 namespace platform::gui {
 namespace {
 
@@ -57,6 +59,34 @@ QStringList WrapLikeWindows(const QString& paragraph, int width, int pixelHeight
     }
     rows << row;
     return rows;
+}
+
+QStringList TextRows(const QString& text, bool wraps, int width, int pixelHeight) {
+    QStringList rows;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        rows << (wraps ? WrapLikeWindows(paragraph, width, pixelHeight) : QStringList{paragraph});
+    }
+    return rows;
+}
+
+QStringList FittedRows(const QString& text, int width, int maxRows, int pixelHeight) {
+    QStringList rows = TextRows(text, true, width, pixelHeight);
+    if (rows.size() <= maxRows || maxRows < 1) {
+        return rows;
+    }
+    rows = rows.first(maxRows);
+    const QString ellipsis(QChar(0x2026));
+    QString& last = rows.back();
+    while (!last.isEmpty() && WrapLikeWindows(last + ellipsis, width, pixelHeight).size() > 1) {
+        last.chop(1);
+    }
+    last += ellipsis;
+    return rows;
+}
+
+int RowPitch(int rowCount, int height, int pixelHeight, int lineSpacing) {
+    const int room = rowCount > 0 ? height / rowCount : height;
+    return std::clamp(room, pixelHeight, std::max(pixelHeight, lineSpacing));
 }
 
 }  // namespace platform::gui
