@@ -42,14 +42,16 @@ void ChangeRow(int itemType, int subType, const std::string& id, bool copy,
     rejections.Check();
 }
 
-// Renumbers, lets the window catch up and, unless 选择框2 is ticked, reloads once more. When the
-// renumbering failed, the reload it has just made shows the unchanged table and its failure
-// stays in the title, so no second reload follows.
+// Renumbers, lets the window catch up and, unless 选择框2 is ticked, reloads once more. A failed
+// renumbering is written again after that reload, so that it stays in view.
 void RenumberAndReload() {
-    const bool renumbered = RenumberSortIndex();
+    const std::string renumberingFailure = RenumberSortIndex();
     MainWindow.ProcessMessages();
-    if (renumbered && !选择框2.Ticked()) {
+    if (!选择框2.Ticked()) {
         RefreshCategoryView();
+        if (!renumberingFailure.empty()) {
+            MainWindow.SetTitle(renumberingFailure);
+        }
     }
 }
 

@@ -21,7 +21,7 @@ const std::string kRenumber =
 
 }  // namespace
 
-bool RenumberSortIndex() {
+std::string RenumberSortIndex() {
     ShopRecordset->Open(kCreateScratchTable, *ShopConnection, true);
     MainWindow.ProcessMessages();
     ShopRecordset->Open(kRenumber, *ShopConnection, true);
@@ -31,13 +31,14 @@ bool RenumberSortIndex() {
     if (rejection.empty()) {
         MainWindow.SetTitle("物品序列号重新计算、保存完毕!   " + TitleText);
         RefreshCategoryView();
-        return true;
+        return {};
     }
     // The reload writes status texts of its own; the failure is written after it so that it
     // stays in view.
     RefreshCategoryView();
-    MainWindow.SetTitle("物品序列号重新计算失败! " + rejection + "   " + TitleText);
-    return false;
+    const std::string failure = "物品序列号重新计算失败! " + rejection + "   " + TitleText;
+    MainWindow.SetTitle(failure);
+    return failure;
 }
 
 void RenumberOnSortButton() {

@@ -238,6 +238,8 @@ TEST(CategoryChange, RejectedRenumberingStaysInViewAfterAMove) {
     EXPECT_EQ(Gbk(last.substr(0, failed.size())), Gbk(failed));
     EXPECT_NE(last.find("order is frozen"), std::string::npos) << last;
     EXPECT_EQ(超级列表框1.RowCount(), 3) << "the renumbering's reload shows the move";
+    EXPECT_EQ(testing_support::CountOf(titles, "读取中,请稍候   " + TitleText), 2)
+        << "the move reloads once more after the renumbering's reload";
 }
 
 TEST(CategoryChange, ClickOnAnotherTabDuringTheBatchRunsAfterIt) {
