@@ -6,7 +6,6 @@
 
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "backup/backup_script.h"
@@ -16,7 +15,6 @@
 #include "bench_support/ratio_reporter.h"
 #include "platform/files/program_files.h"
 #include "platform/gui/interactions.h"
-#include "shop/category_table.h"
 #include "shop/shop_table.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
@@ -30,12 +28,7 @@ std::string scriptPath;
 
 // Rows spread over every category, stored in an order unlike the export's.
 std::vector<testing_support::ShopTableRow> ShopRows() {
-    std::vector<std::pair<int, int>> categories;
-    for (const MainCategory& main : CategoryTable) {
-        for (const SubCategory& sub : main.SubCategories) {
-            categories.emplace_back(*main.ItemType, sub.SubType);
-        }
-    }
+    const auto categories = bench_support::ShopCategories();
     std::vector<testing_support::ShopTableRow> rows;
     for (int i = 0; i < kRows; ++i) {
         const auto& [itemType, subType] = categories[i % categories.size()];
@@ -111,8 +104,8 @@ int main(int argc, char** argv) {
     platform::gui::ScriptedInteractions scripted;
     platform::gui::InteractionsOverride useScripted(scripted);
     answers = &scripted;
-    bench_support::BenchShop shop(argc, argv, ShopRows());
-    if (!shop.Connected()) {
+    bench_support::BenchShop shop(argc, argv);
+    if (!shop.Open(ShopRows())) {
         std::cerr << "cannot open the bench shop\n";
         return 1;
     }

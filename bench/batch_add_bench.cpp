@@ -27,9 +27,11 @@ constexpr int kShopRows = 3200;
 
 // 100 goods in each of the 32 categories.
 std::vector<testing_support::ShopTableRow> ShopRows() {
+    const auto categories = bench_support::ShopCategories();
     std::vector<testing_support::ShopTableRow> rows;
     for (int i = 0; i < kShopRows; ++i) {
-        rows.push_back(testing_support::ShopItem(i + 1, 1 + i % 8 * 10, 2 + i % 4, 40000 + i));
+        const auto& [itemType, subType] = categories[i % categories.size()];
+        rows.push_back(testing_support::ShopItem(i + 1, itemType, subType, 40000 + i));
     }
     return rows;
 }
@@ -124,8 +126,8 @@ BENCHMARK(BatchAddIdRangeOfTheEditor)
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    bench_support::BenchShop shop(argc, argv, ShopRows());
-    if (!shop.Connected()) {
+    bench_support::BenchShop shop(argc, argv);
+    if (!shop.Open(ShopRows())) {
         std::cerr << "cannot open the bench shop\n";
         return 1;
     }

@@ -3,21 +3,16 @@
 // Runs offscreen on an SQLite shop through the demo's ODBC driver.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/files/program_files.h"
-#include "platform/gui/runtime.h"
+#include "bench_support/bench_shop.h"
+#include "bench_support/ratio_reporter.h"
 #include "shop/category_view.h"
 #include "shop/current_category.h"
 #include "shop/item_catalogue.h"
-#include "support/shop_file.h"
-#include "support/temp_folder.h"
 #include "window/builtin_item_catalogue.h"
-#include "window/main_window.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -66,47 +61,20 @@ void LoadCategoryIntoList(benchmark::State& state) {
 }
 BENCHMARK(LoadCategoryIntoList)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Ratio() { return seconds_["LoadCategoryIntoList"] / seconds_["ReadRowsThroughOdbc"]; }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("ODBCSYSINI", SHOP_DEMO_ODBC_CONFIG, 0);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
-    platform::gui::Application application(argc, argv);
-    testing_support::TempFolder folder;
-    platform::SetProgramFolderForTesting(folder.gbk());
-    CreateProgramGlobals();
+    bench_support::BenchShop shop(argc, argv);
     FillItemCatalogue(BuiltInItemCatalogue());
-    testing_support::WriteShopFile(folder / "shop.db", CategoryRows());
-    {
-        const auto window = CreateMainWindow();
-        if (!ShopConnection->OpenSqlServer("127.0.0.1,1433", folder.gbk() + "/shop.db", "sa", "")) {
-            std::cerr << "cannot open the bench shop\n";
-            return 1;
-        }
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        std::cout << "LoadCategoryIntoList / ReadRowsThroughOdbc: " << reporter.Ratio() << " ("
-                  << kRows << " rows, " << ItemCatalogue.Guids.size() << " catalogue lines)\n";
-        ShopConnection->Close();
+    if (!shop.Open(CategoryRows())) {
+        std::cerr << "cannot open the bench shop\n";
+        return 1;
     }
-    ReleaseProgramGlobals();
-    platform::SetProgramFolderForTesting("");
+    bench_support::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::cout << "LoadCategoryIntoList / ReadRowsThroughOdbc: "
+              << reporter.Ratio("LoadCategoryIntoList", "ReadRowsThroughOdbc") << " (" << kRows
+              << " rows, " << ItemCatalogue.Guids.size() << " catalogue lines)\n";
     benchmark::Shutdown();
 }

@@ -1,2 +1,2 @@
 add_executable(item_catalogue_bench item_catalogue_bench.cpp)
-target_link_libraries(item_catalogue_bench PRIVATE shop_system benchmark::benchmark)
+target_link_libraries(item_catalogue_bench PRIVATE bench_support)

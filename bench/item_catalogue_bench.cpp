@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
-#include <map>
 #include <string>
 
+#include "bench_support/ratio_reporter.h"
 #include "shop/item_catalogue.h"
 
 namespace {
@@ -43,30 +43,14 @@ void FillCatalogue(benchmark::State& state) {
 }
 BENCHMARK(FillCatalogue);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            // With repetitions, the medians.
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Ratio() { return seconds_["FillCatalogue"] / seconds_["CopyCatalogueText"]; }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::cout << "FillCatalogue / CopyCatalogueText: " << reporter.Ratio() << " ("
+    std::cout << "FillCatalogue / CopyCatalogueText: "
+              << reporter.Ratio("FillCatalogue", "CopyCatalogueText") << " ("
               << CatalogueText().size() << " bytes, " << ItemCatalogue.Guids.size() << " lines)\n";
     benchmark::Shutdown();
 }

@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <iostream>
 #include <string>
 
+#include "bench_support/ratio_reporter.h"
 #include "platform/gui/list_item_data.h"
 #include "platform/gui/runtime.h"
 #include "window/main_window_form.h"
@@ -55,7 +57,14 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench_support::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* rows : {"2000", "20000"}) {
+        std::cout << "FillShownList / ReadBlockOnly: "
+                  << reporter.Ratio(std::string("FillShownList/") + rows,
+                                    std::string("ReadBlockOnly/") + rows)
+                  << " (" << rows << " rows)\n";
+    }
     benchmark::Shutdown();
     return 0;
 }

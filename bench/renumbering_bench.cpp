@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "bench_support/bench_shop.h"
@@ -25,17 +26,13 @@ constexpr int kRows = 50000;
 // Rows spread over the 32 categories, with catalogue ids, stored in an order unlike the
 // numbering's.
 std::vector<testing_support::ShopTableRow> ShopRows() {
-    const int codes[][2] = {{1, 2},   {1, 3},   {1, 4},   {1, 5},   {11, 12}, {11, 13}, {71, 72},
-                            {71, 73}, {71, 74}, {71, 75}, {71, 76}, {21, 22}, {21, 23}, {31, 32},
-                            {31, 33}, {31, 34}, {31, 35}, {41, 42}, {41, 43}, {51, 52}, {51, 53},
-                            {51, 54}, {51, 55}, {51, 56}, {61, 62}, {61, 63}, {61, 64}, {61, 65},
-                            {61, 66}, {61, 67}, {61, 68}, {81, 81}};
+    const auto categories = bench_support::ShopCategories();
     const std::size_t items = ItemCatalogue.Guids.size() - 1;
     std::vector<testing_support::ShopTableRow> rows;
     for (int i = 0; i < kRows; ++i) {
-        const auto& code = codes[i % 32];
+        const auto& [itemType, subType] = categories[i % categories.size()];
         const long long guid = std::stoll(ItemCatalogue.Guids[1 + (i * 7919) % items]);
-        rows.push_back(testing_support::ShopItem(kRows - i, code[0], code[1], guid));
+        rows.push_back(testing_support::ShopItem(kRows - i, itemType, subType, guid));
     }
     return rows;
 }
@@ -100,9 +97,9 @@ BENCHMARK(RenumberSortIndexOfTheEditor)
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    bench_support::BenchShop shop(argc, argv);
     FillItemCatalogue(BuiltInItemCatalogue());
-    bench_support::BenchShop shop(argc, argv, ShopRows());
-    if (!shop.Connected()) {
+    if (!shop.Open(ShopRows())) {
         std::cerr << "cannot open the bench shop\n";
         return 1;
     }

@@ -3,6 +3,7 @@
 // the given rows, the program's globals, MainWindow, and ShopConnection open on the file through
 // the demo's ODBC driver.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/runtime.h"
@@ -14,19 +15,24 @@ namespace bench_support {
 class BenchShop {
 public:
     // Sets the demo's ODBC configuration and the offscreen platform unless the environment
-    // chose others, and starts the GUI runtime.
-    BenchShop(int& argc, char** argv, const std::vector<testing_support::ShopTableRow>& rows);
+    // chose others, starts the GUI runtime and creates the program's globals (which start
+    // empty: fill ItemCatalogue after this).
+    BenchShop(int& argc, char** argv);
     ~BenchShop();
     BenchShop(const BenchShop&) = delete;
     BenchShop& operator=(const BenchShop&) = delete;
 
-    bool Connected() const { return connected_; }
+    // Writes the shop file with rows, creates MainWindow and opens ShopConnection on the file;
+    // false when the connection does not open.
+    bool Open(const std::vector<testing_support::ShopTableRow>& rows);
 
 private:
     std::unique_ptr<platform::gui::Application> application_;
     testing_support::TempFolder folder_;
     std::unique_ptr<platform::gui::FormWindow> window_;
-    bool connected_ = false;
 };
+
+// Every category of CategoryTable as (item_type, sub_type), in tab order.
+std::vector<std::pair<int, int>> ShopCategories();
 
 }  // namespace bench_support

@@ -3,6 +3,7 @@
 // repetitions), so that a program can print the ratio of an editor path to its baseline of the
 // same run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <limits>
 #include <map>
@@ -13,6 +14,9 @@ namespace bench_support {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, as the library's own console reporter does.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
