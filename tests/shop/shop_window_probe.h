@@ -1,10 +1,8 @@
 #pragma once
 // What the tests of the batch operations, the category change and the renumbering watch beyond
-// the shop window itself: the recorded titles, the shop file read and changed straight through
-// SQLite (triggers that make the editor's statements fail, tables that log them), and an action
-// taken while an operation lets the window process its messages.
+// the shop window itself: the recorded titles, ticked rows and listed names, and an action taken
+// while an operation lets the window process its messages.
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,14 +22,6 @@ std::string LastOf(const TitleRecorder& titles);
 void TickRows(const std::vector<int>& rows);
 // The texts of column 1 (物品名) of these rows of 超级列表框1.
 std::vector<std::string> ListedNames(const std::vector<int>& rows);
-
-// Runs statements (separated by ";") on the SQLite file.
-void RunOnShopFile(const std::filesystem::path& file, const std::string& statements);
-// The rows of query, each column as a whole number.
-std::vector<std::vector<long long>> QueryShopFile(const std::filesystem::path& file,
-                                                  const std::string& query);
-// The first column of the first row of query, as a whole number.
-long long NumberFromShopFile(const std::filesystem::path& file, const std::string& query);
 
 // Takes action once, the first time ready() holds while the window processes its messages (for
 // instance inside a running operation); checks again every time the event loop runs.

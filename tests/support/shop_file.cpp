@@ -16,6 +16,8 @@ public:
         if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
             Fail("open " + file.string());
         }
+        // The editor may hold the file open through its own connection meanwhile.
+        sqlite3_busy_timeout(db_, 5000);
     }
     ~Database() { sqlite3_close(db_); }
     Database(const Database&) = delete;
@@ -101,6 +103,30 @@ std::vector<ShopTableRow> ReadShopFile(const std::filesystem::path& file) {
         db.Fail("select");
     }
     return rows;
+}
+
+void RunOnShopFile(const std::filesystem::path& file, const std::string& statements) {
+    Database(file, SQLITE_OPEN_READWRITE).Run(statements);
+}
+
+std::vector<std::vector<long long>> QueryShopFile(const std::filesystem::path& file,
+                                                  const std::string& query) {
+    Database db(file, SQLITE_OPEN_READWRITE);
+    sqlite3_stmt* statement = db.Prepare(query);
+    std::vector<std::vector<long long>> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::vector<long long>& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.push_back(sqlite3_column_int64(statement, column));
+        }
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+long long NumberFromShopFile(const std::filesystem::path& file, const std::string& query) {
+    const auto rows = QueryShopFile(file, query);
+    return rows.empty() || rows.front().empty() ? 0 : rows.front().front();
 }
 
 }  // namespace testing_support

@@ -1,8 +1,10 @@
 #pragma once
-// SQLite shop files for tests: the table item_shop written from rows and read back, straight
-// through SQLite, independent of the program's own database code.
+// SQLite shop files for tests: the table item_shop written from rows and read back, and the file
+// queried and changed (triggers that make the editor's statements fail, tables that log them),
+// straight through SQLite, independent of the program's own database code.
 #include <array>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -18,5 +20,13 @@ ShopTableRow ShopItem(long long sortIdx, long long itemType, long long subType, 
 void WriteShopFile(const std::filesystem::path& file, const std::vector<ShopTableRow>& rows);
 // The rows of item_shop in the file, ordered by sort_idx, then by item_guid.
 std::vector<ShopTableRow> ReadShopFile(const std::filesystem::path& file);
+
+// Runs statements (separated by ";") on the SQLite file.
+void RunOnShopFile(const std::filesystem::path& file, const std::string& statements);
+// The rows of query, each column as a whole number.
+std::vector<std::vector<long long>> QueryShopFile(const std::filesystem::path& file,
+                                                  const std::string& query);
+// The first column of the first row of query, as a whole number.
+long long NumberFromShopFile(const std::filesystem::path& file, const std::string& query);
 
 }  // namespace testing_support
