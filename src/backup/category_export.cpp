@@ -78,11 +78,11 @@ void WriteCategoryBackup(const std::string& mainCaption, const std::string& subC
                                     : "TovrelKeloVarnou商城小类-" + mainCaption + "-" + subCaption +
                                           ".sql");
         SaveExportBuffer();
-        通用对话框1.SetFileName("");
     } else {
         MainWindow.SetTitle(ExportReadFailedTitle());
     }
     ShopRecordset->Close();
+    通用对话框1.SetFileName("");
     CurrentCategory.ItemType.clear();
     CurrentCategory.SubType.clear();
 }

@@ -120,6 +120,8 @@ TEST(CategoryExportTest, FailedCountWritesNoFileAndLeavesNoCategoryCurrent) {
     BackupWindow shop(kShop);
     shop.OpenCategory(1, 1);
     BackupWindow::RunStatement("ALTER TABLE item_shop RENAME TO item_shop_gone");
+    // As an earlier whole-shop export leaves it.
+    通用对话框1.SetFileName(shop.PathOf("shop.sql"));
 
     ExportMainCategoryBackup();
 
@@ -128,6 +130,7 @@ TEST(CategoryExportTest, FailedCountWritesNoFileAndLeavesNoCategoryCurrent) {
     EXPECT_EQ(Gbk(WindowTitle().substr(0, prefix.size())), Gbk(prefix));
     EXPECT_EQ(CurrentCategory.ItemType, "");
     EXPECT_EQ(CurrentCategory.SubType, "");
+    EXPECT_EQ(通用对话框1.FileName(), "");
 }
 
 TEST(CategoryExportTest, CancelledDialogWritesNothingAndEmptiesTheName) {
