@@ -1,5 +1,6 @@
 #include "platform/clock/clock.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <time.h>
 
@@ -18,14 +19,13 @@ TEST(Clock, ReadsTheLocalDateAndTimeAsTheCLibraryDoes) {
     for (const char* zone : {"UTC0", "CST-8", "EST5EDT,M3.2.0,M11.1.0"}) {
         setenv("TZ", zone, 1);
         tzset();
-        time_t before = time(nullptr);
-        platform::LocalDateTime reading = platform::CurrentLocalDateTime();
-        time_t after = time(nullptr);
-        if (before != after) {  // the second turned over: read again
-            before = time(nullptr);
-            reading = platform::CurrentLocalDateTime();
-        }
-        EXPECT_EQ(reading, FromLibc(before)) << zone;
+        // time() reads the coarse clock, which may lag the precise one by a few milliseconds, so
+        // near a turn of the second the reading may already show the next second.
+        const time_t before = time(nullptr);
+        const platform::LocalDateTime reading = platform::CurrentLocalDateTime();
+        const time_t after = time(nullptr);
+        EXPECT_THAT(reading, testing::AnyOf(FromLibc(before), FromLibc(after), FromLibc(after + 1)))
+            << zone;
     }
     unsetenv("TZ");
     tzset();
