@@ -5,6 +5,7 @@
 
 #include "shop/batch_operations.h"
 #include "shop/current_category.h"
+#include "shop/editor_inputs.h"
 #include "shop/hot_sell_flag.h"
 #include "shop/provisional_sort_index.h"
 #include "shop/renumbering.h"
@@ -20,12 +21,6 @@ struct BatchAddTally {
     int inserted = 0;
     StatementRejections rejections;
 };
-
-void PutDefault(const platform::gui::EditBox& box, const char* value) {
-    if (box.Text().empty()) {
-        box.SetText(value);
-    }
-}
 
 std::string TrimmedOfBlanksAndLineBreaks(const std::string& text) {
     constexpr const char* kTrimmed = " \t\r\n";
@@ -118,9 +113,9 @@ void BatchAdd() {
         MainWindow.MessageBox("请先点击需要添加到的商店菜单");
         return;
     }
-    PutDefault(编辑框2, "1");
-    PutDefault(编辑框3, "188");
-    PutDefault(编辑框4, "1");
+    DefaultIfEmpty(编辑框2, "1");
+    DefaultIfEmpty(编辑框3, "188");
+    DefaultIfEmpty(编辑框4, "1");
     if (选择框5.Ticked()) {
         BatchAddFromList();
     } else {

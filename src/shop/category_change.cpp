@@ -4,6 +4,7 @@
 
 #include "shop/category_table.h"
 #include "shop/category_view.h"
+#include "shop/editor_inputs.h"
 #include "shop/renumbering.h"
 #include "shop/shop_table.h"
 #include "shop/statement_rejections.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kHotSellItemType = 1;
 constexpr int kHotSellSubType = 4;
-
-std::string SelectedRowId() {
-    return 超级列表框1.CellText(超级列表框1.SelectedRow(), 0);
-}
 
 // Moves the row with sort_idx id to (itemType, subType), or copies it into 热销. An empty id (no
 // row selected) names no row, so no statement runs for it.
@@ -88,7 +85,7 @@ void ShowCategoryPopupMenu() {
 }
 
 void MoveSelectedToCategory(int itemType, int subType) {
-    ChangeItemCategory(itemType, subType, SelectedRowId());
+    ChangeItemCategory(itemType, subType, SelectedRowKey());
 }
 
 void MoveOrCopySelectedToHotSell() {
@@ -97,7 +94,7 @@ void MoveOrCopySelectedToHotSell() {
         ",移动商品到热销。",
         "请选择热销商品移动方式", platform::gui::kMbYesNo);
     if (answer == platform::gui::kIdYes || answer == platform::gui::kIdNo) {
-        ChangeItemCategory(kHotSellItemType, kHotSellSubType, SelectedRowId(),
+        ChangeItemCategory(kHotSellItemType, kHotSellSubType, SelectedRowKey(),
                            answer == platform::gui::kIdYes);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "shop/category_view.h"
 #include "shop/current_category.h"
+#include "shop/editor_inputs.h"
 #include "shop/hot_sell_flag.h"
 #include "shop/provisional_sort_index.h"
 #include "shop/shop_table.h"
@@ -33,14 +34,7 @@ bool AskIfEmpty(const platform::gui::EditBox& box, const char* message) {
     return true;
 }
 
-void DefaultIfEmpty(const platform::gui::EditBox& box, const char* text) {
-    if (box.Text().empty()) {
-        box.SetText(text);
-    }
-}
-
-// The sort_idx of the row selected in the list, the key by which modify and delete find their
-// rows. Without a selected row it is empty and message asks for one: an empty key names no row
+// Without a selected row the key is empty and message asks for one: an empty key names no row
 // (SQL Server would take it as 0).
 bool AskIfNoKey(const std::string& key, const char* message) {
     if (!key.empty()) {
@@ -48,10 +42,6 @@ bool AskIfNoKey(const std::string& key, const char* message) {
     }
     MainWindow.MessageBox(message);
     return true;
-}
-
-std::string SelectedKey() {
-    return 超级列表框1.CellText(超级列表框1.SelectedRow(), 0);
 }
 
 // 编辑框1 to 编辑框4 and the three item buttons; a double-click also unlocks 排序按钮, which a
@@ -137,7 +127,7 @@ void ModifySelectedItem() {
         return;
     }
     const std::string hot = HotSellFlag();
-    const std::string key = SelectedKey();
+    const std::string key = SelectedRowKey();
     if (AskIfNoKey(key, "请先选择需要修改的商品")) {
         return;
     }
@@ -153,7 +143,7 @@ void DeleteSelectedItem() {
     if (AskIfEmpty(编辑框1, "请输入ID")) {
         return;
     }
-    const std::string key = SelectedKey();
+    const std::string key = SelectedRowKey();
     if (AskIfNoKey(key, "请先选择需要删除的商品")) {
         return;
     }
