@@ -6,27 +6,28 @@ ItemCatalogueRecord ItemCatalogue;
 
 namespace {
 
-std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
-         start = end + separator.size()) {
-        pieces.push_back(text.substr(start, end - start));
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
+constexpr std::string_view kLineEnd = "\r\n";
 
 // The file's lines: a CR LF ends a line, so the one after the last line starts none.
 std::vector<std::string_view> LinesOf(std::string_view text) {
-    if (text.empty()) {
-        return {};
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(kLineEnd, start)) != std::string_view::npos;
+         start = end + kLineEnd.size()) {
+        lines.push_back(text.substr(start, end - start));
     }
-    std::vector<std::string_view> lines = SplitAt(text, "\r\n");
-    if (lines.back().empty()) {
-        lines.pop_back();
+    if (start < text.size()) {
+        lines.push_back(text.substr(start));
     }
     return lines;
+}
+
+// The text up to the next "," (or the end), and rest after that ",".
+std::string_view NextField(std::string_view& rest) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view field = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    return field;
 }
 
 }  // namespace
@@ -37,15 +38,12 @@ void FillItemCatalogue(std::string_view fileText) {
     ItemCatalogue.Names.assign(lines.size(), {});
     ItemCatalogue.Describes.assign(lines.size(), {});
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = SplitAt(lines[i], ",");
-        ItemCatalogue.Guids[i] = fields[0];
-        if (fields.size() >= 2) {
-            ItemCatalogue.Names[i] = fields[1];
-        }
-        if (fields.size() >= 3) {
-            ItemCatalogue.Describes[i] = fields[2];
-        }
+        std::string_view rest = lines[i];
+        ItemCatalogue.Guids[i] = NextField(rest);
+        ItemCatalogue.Names[i] = NextField(rest);
+        ItemCatalogue.Describes[i] = NextField(rest);
     }
+    ItemCatalogue.GuidIndex = CatalogueIndex(ItemCatalogue.Guids);
 }
 
 std::string ItemCatalogueFilePath() {

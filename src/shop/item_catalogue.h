@@ -5,12 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "shop/catalogue_index.h"
+
 struct ItemCatalogueRecord {
     // Parallel arrays, one element per line of the file in file order: index 0 holds the
     // header's fields ("guid", "name", "describe"), index i the fields of line i + 1.
     std::vector<std::string> Guids;
     std::vector<std::string> Names;
     std::vector<std::string> Describes;  // empty when the line has two fields only
+    // Which entry contains a sought id first; built by each load over Guids.
+    CatalogueIndex GuidIndex;
     // The description that the last lookup found; empty when it found none. Loads leave it.
     std::string FoundDescribe;
 };
@@ -26,5 +30,6 @@ std::string ItemCatalogueFilePath();
 void LoadItemCatalogue();
 
 // Replaces the three arrays with the lines of fileText, split at CR LF, each split at ",": the
-// first three fields, taken as they stand. A line without "," keeps its text as its id.
+// first three fields, taken as they stand. A line without "," keeps its text as its id. Builds
+// the index of the ids.
 void FillItemCatalogue(std::string_view fileText);
