@@ -33,7 +33,7 @@ std::string EncodeItemListRows() {
         cells[4] = FieldText("batch_discount_price");
         cells[5] = ItemCatalogue.FoundDescribe;
         cells[6] = FieldText("rent_remain_sec");
-        block += EncodeListRow(FieldText("sort_idx"), cells);
+        AppendListRow(block, FieldText("sort_idx"), cells);
         ShopRecordset->MoveNext();
     }
     return block;

@@ -40,6 +40,10 @@ struct ListRowFields {
 };
 
 // One ListItemData row record: 0x00, the four fields (32-bit little-endian), the caption, 00 00;
-// then per column 0x01, eight 0xFF, eight 0x00, the text, 00 00. Texts are GBK bytes.
+// then per column 0x01, eight 0xFF, eight 0x00, the text, 00 00. Texts are GBK bytes; a zero
+// byte in a text is left out.
 std::string EncodeListRow(std::string_view caption, std::span<const std::string> columns,
                           const ListRowFields& fields = {});
+// The same record appended to block.
+void AppendListRow(std::string& block, std::string_view caption,
+                   std::span<const std::string> columns, const ListRowFields& fields = {});

@@ -51,6 +51,13 @@ TEST(EncodeListRow, SizesOfEmptyTextsAndAnItemListRow) {
                                                  kCellHead + Bytes({0, 0})));
 }
 
+TEST(EncodeListRow, ZeroBytesInTextsAreLeftOut) {
+    using namespace std::string_literals;
+    const std::vector<std::string> withZeros{"a\0b"s, "\0"s, "\0\0c\0"s};
+    const std::vector<std::string> without{"ab", "", "c"};
+    EXPECT_EQ(Gbk(EncodeListRow("1\0"s, withZeros)), Gbk(EncodeListRow("1", without)));
+}
+
 TEST(EncodeListRow, GivenFieldsAreLittleEndian) {
     const std::string row = EncodeListRow("", {}, {1, -2, 0x01020304, 0x7FFFFFFF});
     EXPECT_EQ(Gbk(row), Gbk(Bytes({0x00, 0x01, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02,

@@ -62,4 +62,30 @@ TEST_F(ItemListWindow, RowsShowTheShopsValuesWithCatalogueNames) {
     EXPECT_FALSE(ShopRecordset->IsOpen());
 }
 
+// A zero byte in a catalogue name or description costs that byte, never a row of the list.
+TEST_F(ItemListWindow, AZeroByteInTheCatalogueCostsOnlyThatByte) {
+    std::vector<testing_support::ShopTableRow> rows;
+    for (int row = 1; row <= 6; ++row) {
+        rows.push_back({row, 1, 1, 2, 50 + row, 0, 0, 1, 30, 20, 0, 0, 0, 0, 0});
+    }
+    ShopWindow shop(rows);
+    using namespace std::string_literals;
+    ASSERT_TRUE(platform::WriteWholeFile(ItemCatalogueFilePath(),
+                                         "guid,name,describe\r\n51,a\0b,\r\n52,c,d\0\r\n"
+                                         "53,\0,\0\0e\r\n54,f,g\r\n"s));
+    shop.Connect();
+    shop.OpenCategory(0, 0);
+
+    const char* expected[][2] = {{"ab", ""}, {"c", "d"}, {"", "e"},
+                                 {"f", "g"}, {"55", ""}, {"56", ""}};
+    ASSERT_EQ(超级列表框1.RowCount(), 6);
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(超级列表框1.CellText(row, 0), std::to_string(row + 1));
+        EXPECT_EQ(Gbk(超级列表框1.CellText(row, 1)), Gbk(expected[row][0])) << row;
+        EXPECT_EQ(超级列表框1.CellText(row, 2), std::to_string(51 + row));
+        EXPECT_EQ(Gbk(超级列表框1.CellText(row, 6)), Gbk(expected[row][1])) << row;
+        EXPECT_EQ(超级列表框1.CellText(row, 7), "0");
+    }
+}
+
 }  // namespace
