@@ -7,8 +7,19 @@
 
 namespace {
 
-using platform::gui::ListRowTexts;
-using platform::gui::ReadListItemData;
+using ListRowTexts = std::vector<std::string>;
+
+// Every row of a block with all its texts.
+std::vector<ListRowTexts> ReadListItemData(std::string_view block) {
+    const auto rows = platform::gui::ListRows::Read(block);
+    std::vector<ListRowTexts> texts(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows.TextCount(row); ++column) {
+            texts[row].emplace_back(rows.Text(row, column));
+        }
+    }
+    return texts;
+}
 
 // One row record as the item list writes it: the row mark, -1, -1, 0, 0, the caption, then one
 // cell record per text.

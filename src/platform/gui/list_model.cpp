@@ -12,7 +12,7 @@ bool ListModel::IsCell(const QModelIndex& index) const {
 ListModel::ListModel(std::vector<ListColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)) {}
 
-void ListModel::ReplaceRows(std::vector<ListRowTexts> rows) {
+void ListModel::ReplaceRows(ListRows rows) {
     beginResetModel();
     rows_ = std::move(rows);
     ticks_.assign(rows_.size(), false);
@@ -20,11 +20,10 @@ void ListModel::ReplaceRows(std::vector<ListRowTexts> rows) {
 }
 
 std::string ListModel::CellText(int row, int column) const {
-    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 ||
-        column >= static_cast<int>(rows_[row].size())) {
+    if (row < 0 || column < 0) {
         return {};
     }
-    return rows_[row][column];
+    return std::string(rows_.Text(row, column));
 }
 
 bool ListModel::Ticked(int row) const {
@@ -44,7 +43,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return FromGbk(CellText(index.row(), index.column()));
+        return FromGbk(rows_.Text(index.row(), index.column()));
     }
     if (role == Qt::CheckStateRole && index.column() == 0) {
         return static_cast<int>(ticks_[index.row()] ? Qt::Checked : Qt::Unchecked);

@@ -1,6 +1,7 @@
 #pragma once
-// The rows of the report list: texts per column as GBK, and a tick per row that the operator
-// toggles in column 0.
+// The rows of the report list: texts per column as GBK, kept as the block gave them and turned
+// into Qt's text only when a cell is shown, and a tick per row that the operator toggles in
+// column 0.
 #include <QAbstractTableModel>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ public:
     ListModel(std::vector<ListColumn> columns, QObject* parent);
 
     // Replaces every row in one reset; no row is ticked afterwards.
-    void ReplaceRows(std::vector<ListRowTexts> rows);
+    void ReplaceRows(ListRows rows);
     // Empty outside the rows and columns.
     std::string CellText(int row, int column) const;
     bool Ticked(int row) const;
@@ -30,7 +31,7 @@ public:
 private:
     bool IsCell(const QModelIndex& index) const;
     std::vector<ListColumn> columns_;
-    std::vector<ListRowTexts> rows_;
+    ListRows rows_;
     std::vector<bool> ticks_;
 };
 

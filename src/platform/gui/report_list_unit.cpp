@@ -66,7 +66,7 @@ void ReportListUnit::SetSelectedRow(int row) {
 }
 
 void ReportListUnit::SetListItemData(std::string_view block) {
-    model_->ReplaceRows(ReadListItemData(block));
+    model_->ReplaceRows(ListRows::Read(block));
 }
 
 }  // namespace platform::gui

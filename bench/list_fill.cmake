@@ -1,2 +1,0 @@
-add_executable(list_fill_bench list_fill_bench.cpp)
-target_link_libraries(list_fill_bench PRIVATE bench_support platform_gui Qt6::Widgets)
