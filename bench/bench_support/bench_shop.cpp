@@ -1,11 +1,15 @@
 #include "bench_support/bench_shop.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 
-#include "platform/files/program_files.h"
+#include "db/ConnectionStrings.h"
 #include "shop/category_table.h"
-#include "window/main_window.h"
-#include "window/program_globals.h"
+#include "support/gui_operator.h"
+#include "window/connection_settings.h"
+#include "window/main_window_form.h"
 
 namespace bench_support {
 
@@ -17,24 +21,34 @@ platform::gui::Application* StartRuntime(int& argc, char** argv) {
     return new platform::gui::Application(argc, argv);
 }
 
+// The connection string that the panel's connect built from its boxes.
+std::string PanelConnectionString() {
+    if (ConnectionSettings.Trusted == "1") {
+        std::string server = 编辑框5.Text();
+        if (!选择框4.Ticked()) {
+            server += "," + 编辑框6.Text();
+        }
+        return SqlServerTrustedConnectionString(server, 编辑框9.Text());
+    }
+    return SqlServerConnectionString(编辑框5.Text() + "," + 编辑框6.Text(), 编辑框9.Text(),
+                                     编辑框7.Text(), 编辑框8.Text());
+}
+
 }  // namespace
 
-BenchShop::BenchShop(int& argc, char** argv) : application_(StartRuntime(argc, argv)) {
-    platform::SetProgramFolderForTesting(folder_.gbk());
-    CreateProgramGlobals();
+BenchShop::BenchShop(int& argc, char** argv, const std::vector<testing_support::ShopTableRow>& rows)
+    : application_(StartRuntime(argc, argv)),
+      window_(std::make_unique<testing_support::ShopWindow>(rows)) {
+    window_->Connect();
+    if (!testing_support::IsShown("分组框2")) {
+        throw std::runtime_error("the editor did not connect to the bench shop");
+    }
+    floor_ = std::make_unique<BareOdbc>(PanelConnectionString());
 }
 
 BenchShop::~BenchShop() {
-    ShopConnection->Close();
+    floor_.reset();
     window_.reset();
-    ReleaseProgramGlobals();
-    platform::SetProgramFolderForTesting("");
-}
-
-bool BenchShop::Open(const std::vector<testing_support::ShopTableRow>& rows) {
-    testing_support::WriteShopFile(folder_ / "shop.db", rows);
-    window_ = CreateMainWindow();
-    return ShopConnection->OpenSqlServer("127.0.0.1,1433", folder_.gbk() + "/shop.db", "sa", "");
 }
 
 std::vector<std::pair<int, int>> ShopCategories() {
@@ -45,6 +59,16 @@ std::vector<std::pair<int, int>> ShopCategories() {
         }
     }
     return categories;
+}
+
+long long ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stoll(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
 }
 
 }  // namespace bench_support

@@ -1,0 +1,2 @@
+add_executable(memory_bench memory_bench.cpp)
+target_link_libraries(memory_bench PRIVATE bench_support)
