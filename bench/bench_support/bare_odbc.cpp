@@ -33,7 +33,7 @@ std::string SqliteForm(std::string_view statement) {
 
 BareOdbc::BareOdbc(const std::string& connectionString) {
     const std::string forDriver =
-        platform::ado::ForServingDriver(platform::FromGbk(connectionString)).text.toStdString();
+        platform::ado::ForServingDriver(connectionString).text.toStdString();
     Require(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment_), "environment");
     Require(SQLSetEnvAttr(environment_, SQL_ATTR_ODBC_VERSION,
                           reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),

@@ -1,26 +1,23 @@
 #include "backup/backup_script.h"
 
-namespace {
-
-// A GBK lead byte: it and the byte after it form one character, whose second byte may be 0x5D,
-// the code of "]", without being one.
-bool IsGbkLeadByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
-}  // namespace
+#include "platform/text/gbk_characters.h"
 
 std::string DelimitedDatabaseName(std::string_view databaseName) {
     std::string delimited = "[";
-    for (std::size_t i = 0; i < databaseName.size(); ++i) {
-        const char c = databaseName[i];
-        delimited += c;
-        if (IsGbkLeadByte(c) && i + 1 < databaseName.size()) {
-            delimited += databaseName[++i];
-        } else if (c == ']') {
-            delimited += ']';
+    for (std::size_t i = 0; i < databaseName.size();) {
+        const std::size_t length = platform::GbkCharacterLength(databaseName, i);
+        if (i + 1 == databaseName.size() && platform::IsLoneGbkLeadByte(databaseName, i)) {
+            // A lead byte without its trail byte is a character that GBK text cannot hold;
+            // written as it is, it would take the closing "]" for its trail byte. "?" stands
+            // for it, as in every conversion to GBK.
+            delimited += '?';
+        } else {
+            delimited.append(databaseName, i, length);
+            if (length == 1 && databaseName[i] == ']') {
+                delimited += ']';
+            }
         }
+        i += length;
     }
     delimited += ']';
     return delimited;

@@ -12,7 +12,9 @@ inline constexpr std::string_view BackupLineEnd = "\r\n";
 // The fifteen column values of one saved row, in table order, each as its text.
 using BackupRowValues = std::array<std::string, 15>;
 
-// "[" + name with every "]" doubled + "]": the name as one delimited identifier.
+// "[" + name with every "]" doubled + "]": the name as one delimited identifier. The second
+// byte of a two-byte GBK character is never a "]"; a lead byte without its trail byte at the end
+// of the name is written as "?", so that it cannot pair with the closing "]".
 std::string DelimitedDatabaseName(std::string_view databaseName);
 
 // The delete lines, without their line end: the whole shop, one main category, one sub-category.

@@ -2,26 +2,17 @@
 
 namespace {
 
-// The length of the GBK (GB18030) character at value[at]. A two-byte character's second byte
-// may be "}" (0x7D), which must not be taken for a brace.
-size_t CharacterLength(const std::string& value, size_t at) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(value[i]); };
-    if (byte(at) < 0x81 || at + 1 >= value.size()) {
-        return 1;
-    }
-    bool fourBytes = byte(at + 1) >= 0x30 && byte(at + 1) <= 0x39 && at + 3 < value.size();
-    return fourBytes ? 4 : 2;
-}
-
+// The value between open and close, every byte equal to close doubled. The ADO layer splits a
+// connection string into its pairs byte by byte, before it reads any value as GBK text, so this
+// goes by bytes too: the second byte of a two-byte character that equals "}" is doubled like a
+// "}" of its own, and no byte at the end of a value can join the closing mark into a character.
 std::string Enclosed(const std::string& value, char open, char close) {
     std::string enclosed(1, open);
-    for (size_t at = 0; at < value.size();) {
-        size_t length = CharacterLength(value, at);
-        enclosed.append(value, at, length);
-        if (length == 1 && value[at] == close) {
+    for (const char c : value) {
+        enclosed += c;
+        if (c == close) {
             enclosed += close;
         }
-        at += length;
     }
     enclosed += close;
     return enclosed;

@@ -1,7 +1,8 @@
 #pragma once
 // The connection strings of AdoConnection's Open operations. Values from arguments are enclosed
 // so that none can end its pair early, add a keyword or change another: in braces with every "}"
-// doubled (ODBC), or in double quotation marks with every '"' doubled (OLE DB).
+// byte doubled (ODBC), or in double quotation marks with every '"' doubled (OLE DB). The strings
+// are GBK bytes whose grammar is read byte by byte.
 #include <string>
 
 std::string SqlServerConnectionString(const std::string& server, const std::string& database,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "db/ConnectionStrings.h"
 #include "platform/ado/connection_string.h"
+#include "platform/text/gbk.h"
+#include "support/driver_grammars.h"
 
 using namespace platform::ado;
 
@@ -63,6 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "Server=h,1433;Uid=u};Pwd={a;b=c};ClientCharset=UTF-8;"},
         RewriteCase{
             "freeTdsCannotCarrySemicolonAndBrace", ServingDriver::FreeTds, {{"Pwd", "a;b}"}}, ""},
+        RewriteCase{"freeTdsBracesAValueBeginningWithABrace",
+                    ServingDriver::FreeTds,
+                    {{"Database", "{shop"}},
+                    "Database={{shop};ClientCharset=UTF-8;"},
+        RewriteCase{"freeTdsCannotCarryABracedValueWithABrace",
+                    ServingDriver::FreeTds,
+                    {{"Database", "{shop}"}},
+                    ""},
+        RewriteCase{"noDriverCarriesAZeroCharacter",
+                    ServingDriver::FreeTds,
+                    {{"Pwd", QString(QChar(0)) + u'x'}},
+                    ""},
+        RewriteCase{"sqliteCannotCarryAValueOfMoreThan511Bytes",
+                    ServingDriver::Sqlite,
+                    {{"Database", QString(512, u'd')}},
+                    ""},
         RewriteCase{"mariaDbStandardBracesAndNoFinalSemicolon",
                     ServingDriver::MariaDb,
                     {{"SERVER", "h"}, {"password", "a;b}c"}, {"PORT", "3306"}},
@@ -88,5 +107,76 @@ TEST(ForServingDriver, JetStringGoesToTheAccessDriver) {
     EXPECT_FALSE(ForServingDriver("Provider=SQLOLEDB;Data Source=x").error.isEmpty());
     EXPECT_EQ(ForServingDriver("DSN=shop").text, "DSN=shop;");
 }
+
+// What the program's SQL Server strings become for each serving driver, read back as that
+// driver reads its string: every value exactly as given, or the string refused naming the value.
+struct CarryCase {
+    const char* name;
+    ServingDriver driver;
+    std::string database;
+    std::string password;
+    const char* refused;  // the key that the error names; nullptr: carried
+};
+
+class CarriedAsGiven : public testing::TestWithParam<CarryCase> {};
+
+TEST_P(CarriedAsGiven, OrRefusedNamingTheValue) {
+    const auto& c = GetParam();
+    const std::string built = SqlServerConnectionString("h,1433", c.database, "sa", c.password);
+    DriverConnectionString result;
+    auto attributes = ParseGbkOdbcAttributes(built, result.error);
+    if (attributes) {
+        result = WriteForDriver(*attributes, c.driver);
+    }
+    if (c.refused != nullptr) {
+        EXPECT_TRUE(result.error.contains(QLatin1String(c.refused))) << result.error.toStdString();
+        EXPECT_TRUE(result.text.isEmpty());
+        return;
+    }
+    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    // Qt hands the driver the string with its terminating zero.
+    const testing_support::DriverPairs pairs =
+        c.driver == ServingDriver::FreeTds ? testing_support::FreeTdsPairs(result.text + QChar(0))
+                                           : testing_support::SqlitePairs(result.text);
+    const testing_support::DriverPairs given{{"Driver", "SQL Server"},
+                                             {"Server", "h,1433"},
+                                             {"Database", platform::FromGbk(c.database)},
+                                             {"Uid", "sa"},
+                                             {"Pwd", platform::FromGbk(c.password)}};
+    ASSERT_GE(pairs.size(), given.size());
+    EXPECT_EQ(testing_support::DriverPairs(pairs.begin(), pairs.begin() + 5), given);
+    for (auto added = pairs.begin() + 5; added != pairs.end(); ++added) {
+        EXPECT_TRUE(added->first == "ClientCharset" || added->first == "NoCreat" ||
+                    added->first == "JournalMode" || added->first == "SyncPragma")
+            << added->first.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CarriedAsGiven,
+    testing::Values(
+        CarryCase{"freeTdsPlain", ServingDriver::FreeTds, "shop", "secret", nullptr},
+        CarryCase{"sqlitePlain", ServingDriver::Sqlite, "/tmp/shop.db", "secret", nullptr},
+        // 0xFF is a character of its own: the "}" after it is a brace like any other.
+        CarryCase{"freeTdsByteFFBeforeABrace", ServingDriver::FreeTds, "shop", "\xFF}x", nullptr},
+        CarryCase{"freeTdsByteFFCannotAddAKeyword", ServingDriver::FreeTds, "shop", "\xFF};APP=x",
+                  "Pwd"},
+        CarryCase{"sqliteByteFFCannotAddAKeyword", ServingDriver::Sqlite, "shop", "\xFF};APP=x",
+                  "Pwd"},
+        // FreeTDS takes a value that begins with "{" for a braced one.
+        CarryCase{"freeTdsDatabaseInBraces", ServingDriver::FreeTds, "{shop}", "pw", "Database"},
+        CarryCase{"freeTdsPasswordInBraces", ServingDriver::FreeTds, "shop", "{ab}", "Pwd"},
+        CarryCase{"freeTdsPasswordBeginningWithABrace", ServingDriver::FreeTds, "shop", "{ab",
+                  nullptr},
+        CarryCase{"sqlitePasswordInBraces", ServingDriver::Sqlite, "shop", "{ab}", nullptr},
+        // A lead byte without its trail byte at the end of a value cannot join the closing brace.
+        CarryCase{"freeTdsLoneLeadByte", ServingDriver::FreeTds, "shop\x81", "pw", "Database"},
+        CarryCase{"sqliteLoneLeadByte", ServingDriver::Sqlite, "shop", "pw\xFE", "Pwd"},
+        // 舽 is C2 7D in GBK: its second byte is the code of "}".
+        CarryCase{"freeTdsTrailByteLikeABrace", ServingDriver::FreeTds, "商城\xC2\x7D",
+                  "密码\xC2\x7D;", nullptr},
+        CarryCase{"sqliteTrailByteLikeABrace", ServingDriver::Sqlite, "/tmp/\xC2\x7D.db",
+                  "\xC2\x7D", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

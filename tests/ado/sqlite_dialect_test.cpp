@@ -45,6 +45,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "numbered.numbered_rowid"},
         AdaptCase{"commentThenStatement", "-- x\ndelete from item_shop", true,
                   "-- x\ndelete from item_shop"},
+        AdaptCase{"unclosedBlockComment", "/* a */ -- b\n/* c", false, ""},
+        // A statement between comments runs, whatever the comments around it.
+        AdaptCase{"statementBetweenEmptyBlockComments",
+                  "/**/DELETE FROM item_shop WHERE item_guid = 5002/**/", true,
+                  "/**/DELETE FROM item_shop WHERE item_guid = 5002/**/"},
+        AdaptCase{"statementBetweenBlockComments", "/* a */ DELETE FROM item_shop /* b */", true,
+                  "/* a */ DELETE FROM item_shop /* b */"},
+        AdaptCase{"commentMarksInsideAString", "'/*' -- */", true, "'/*' -- */"},
+        AdaptCase{"statementAfterALineComment", "-- a */\nselect 1 /* b */", true,
+                  "-- a */\nselect 1 /* b */"},
+        AdaptCase{"ideographicSpaceIsNoBlank", QString(QChar(0x3000)), true,
+                  QString(QChar(0x3000))},
         AdaptCase{"useInsideAStatement", "select * from users", true, "select * from users"},
         AdaptCase{"ordinaryInsert", "insert into item_shop values(1,2)", true,
                   "insert into item_shop values(1,2)"}),
@@ -120,6 +132,17 @@ TEST_F(Renumbering, GivesOneToNInCategoryAndItemOrder) {
 
 TEST_F(Renumbering, EmptyTableStaysEmpty) {
     Renumber();
+    EXPECT_EQ(shop.Scalar("select count(*) from item_shop"), "0");
+}
+
+TEST(SqliteStatementsBetweenComments, Run) {
+    ShopDatabase shop;
+    shop.AddRow(1, 1, 1, 5002);
+    shop.AddRow(2, 1, 1, 5003);
+    AdoRecordset recordset;
+    recordset.Open("/**/DELETE FROM item_shop WHERE item_guid = 5002/**/", shop.connection, true);
+    EXPECT_EQ(shop.Scalar("select count(*) from item_shop where item_guid = 5002"), "0");
+    recordset.Open("/* a */ DELETE FROM item_shop /* b */", shop.connection, true);
     EXPECT_EQ(shop.Scalar("select count(*) from item_shop"), "0");
 }
 

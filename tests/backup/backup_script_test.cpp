@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/gbk.h"
 #include "support/gbk_text.h"
 
 namespace {
@@ -22,9 +23,19 @@ TEST(BackupScriptTest, DatabaseNameIsOneDelimitedIdentifier) {
         {"[World", "[[World]"},
         // 謁 is the GBK bytes D6 5D: its second byte is the code of "]" but no "]".
         {"謁库]", "[謁库]]]"},
+        // A lead byte without its trail byte is one character: "?" at the end, where it
+        // would pair with the closing "]"; elsewhere the byte after it is no trail byte.
+        {"ab\x81", "[ab?]"},
+        {"\x81;]", "[\x81;]]]"},
+        // 0x80 and 0xFF are characters of their own in code page 936.
+        {"\xFF]", "[\xFF]]]"},
+        {"\x80]", "[\x80]]]"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Gbk(DelimitedDatabaseName(c.name)), Gbk(c.delimited)) << c.name;
+        const std::string delimited = DelimitedDatabaseName(c.name);
+        EXPECT_EQ(Gbk(delimited), Gbk(c.delimited)) << c.name;
+        // Read as GBK text, the name still ends with its closing "]".
+        EXPECT_TRUE(platform::FromGbk(delimited).endsWith(u']')) << c.name;
     }
 }
 

@@ -17,12 +17,19 @@ TEST(ConnectionStrings, SqlServerEnclosesEveryArgument) {
               Gbk("Driver=SQL Server;trusted_connection=true;Server={host};Database={db}}}"));
 }
 
-TEST(ConnectionStrings, GbkTrailByteIsNotABrace) {
-    // "舽" is 0xC2 0x7D in GBK: its second byte looks like "}" and must not be doubled.
-    std::string withTrailBrace = "\xC2\x7D";
-    EXPECT_EQ(
-        Gbk(SqlServerConnectionString("s", "d", "u", withTrailBrace + "}")),
-        Gbk("Driver=SQL Server;Server={s};Database={d};Uid={u};Pwd={" + withTrailBrace + "}}}"));
+TEST(ConnectionStrings, EveryBraceByteIsDoubled) {
+    // The ADO layer splits the string byte by byte before it reads values as GBK, so the
+    // builder doubles every byte 7D: also the second byte of 舽 (C2 7D), after the character
+    // of its own 0xFF, and none is left for a lead byte at the end of a value to take.
+    const std::string prefix = "Driver=SQL Server;Server={s};Database={d};Uid={u};Pwd=";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xC2\x7D}", "{\xC2\x7D\x7D}}}"},
+        {"\xFF};APP=x", "{\xFF}};APP=x}"},
+        {"ab\x81", "{ab\x81}"},
+    };
+    for (const auto& [password, enclosed] : cases) {
+        EXPECT_EQ(Gbk(SqlServerConnectionString("s", "d", "u", password)), Gbk(prefix + enclosed));
+    }
 }
 
 TEST(ConnectionStrings, AccessAndMySql) {

@@ -90,6 +90,10 @@ TEST_F(IniFile, WritesOneKeyAndKeepsEveryOtherByte) {
         {"fills an empty file", "", "信任入口", "1", "[数据库配置]\r\n信任入口=1\r\n"},
         {"changes the first of two", "[数据库配置]\r\n地址=a\r\n地址=b\r\n", "地址", "c",
          "[数据库配置]\r\n地址=c\r\n地址=b\r\n"},
+        {"adds a key after a last line ended by a lone CR", "[数据库配置]\r\n自动连接=1\r", "库名",
+         "b", "[数据库配置]\r\n自动连接=1\r库名=b\r\n"},
+        {"changes a value ended by a lone CR", "[数据库配置]\r地址=a\r端口=1\r", "地址", "c",
+         "[数据库配置]\r地址=c\r端口=1\r"},
     };
     for (const auto& c : cases) {
         Store(c.before);
@@ -116,4 +120,36 @@ TEST_F(IniFile, FailsWithoutATouchWhenThePathCannotBeAFile) {
     EXPECT_FALSE(platform::WriteIniValue(Path(), "数据库配置", "信任入口", "1"));
     EXPECT_EQ(Read("数据库配置", "信任入口"), "<default>");
     EXPECT_FALSE(platform::WriteIniValue(Path() + "/missing/x.ini", "s", "k", "v"));
+}
+
+TEST_F(IniFile, EndsLinesAtCrLfLfAndLoneCrSoThatNoValueCarriesOne) {
+    Store("[数据库配置]\r地址=a\r端口=b\n帐号=c\r\n密码=d\r\r\n库名=e\n\r自动连接=1\r");
+    const std::vector<std::pair<std::string, std::string>> cases{{"地址", "a"}, {"端口", "b"},
+                                                                 {"帐号", "c"}, {"密码", "d"},
+                                                                 {"库名", "e"}, {"自动连接", "1"}};
+    for (const auto& [key, value] : cases) {
+        EXPECT_EQ(Gbk(Read("数据库配置", key)), Gbk(value)) << platform::GbkToUtf8(key);
+    }
+}
+
+TEST_F(IniFile, AMissingKeyWrittenAfterALastLoneCrLeavesTheLastKeyIntact) {
+    Store("[数据库配置]\r\n信任连接=0\r\n自动连接=1\r");
+    ASSERT_TRUE(platform::WriteIniValue(Path(), "数据库配置", "库名", "shop"));
+    EXPECT_EQ(Read("数据库配置", "自动连接"), "1");
+    EXPECT_EQ(Read("数据库配置", "库名"), "shop");
+}
+
+TEST_F(IniFile, RefusesAValueWithALineEnd) {
+    Store("[数据库配置]\r\n地址=a\r\n");
+    for (const std::string value : {"b\r\nc=d", "b\n", "\rb"}) {
+        EXPECT_FALSE(platform::WriteIniValue(Path(), "数据库配置", "地址", value));
+    }
+    EXPECT_EQ(Gbk(Content()), Gbk("[数据库配置]\r\n地址=a\r\n"));
+}
+
+TEST_F(IniFile, ALeadByteWithoutItsTrailByteDoesNotHideTheEqualsSign) {
+    // 0x81 before "=" has no trail byte: "=" is no second byte and ends the key.
+    Store("[数据库配置]\r\n\x81=one\r\n\xFF=two\r\n");
+    EXPECT_EQ(Read("数据库配置", "\x81"), "one");
+    EXPECT_EQ(Read("数据库配置", "\xFF"), "two");
 }

@@ -68,7 +68,7 @@ void ConnectionObject::Open(const std::string& connectionString) {
     if (IsOpen()) {
         throw CallError(error_texts::kAlreadyOpen);
     }
-    DriverConnectionString forDriver = ForServingDriver(FromGbk(connectionString));
+    DriverConnectionString forDriver = ForServingDriver(connectionString);
     if (!forDriver.error.isEmpty()) {
         throw CallError(ToGbk(forDriver.error));
     }

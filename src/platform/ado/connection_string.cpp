@@ -2,6 +2,8 @@
 
 #include <odbcinst.h>
 
+#include "platform/text/gbk.h"
+
 namespace platform::ado {
 
 namespace {
@@ -111,11 +113,22 @@ QString Braced(const QString& value) {
     return u'{' + doubled + u'}';
 }
 
+// The SQLite driver copies the string into a buffer of 4096 bytes and each value into one of
+// 512, each with its terminating zero.
+constexpr qsizetype kSqliteStringBytes = 4095;
+constexpr qsizetype kSqliteValueBytes = 511;
+
 // The value as the driver reads it, or an error text.
 std::optional<QString> ValueForDriver(const Attribute& attribute, ServingDriver driver,
                                       QString& error) {
     const QString& value = attribute.value;
     bool hasSemicolon = value.contains(u';');
+    if (value.contains(QChar(0)) || attribute.key.contains(QChar(0))) {
+        // Drivers read the string as C text: a zero ends it.
+        error =
+            QStringLiteral("The driver cannot carry a zero character in ") + attribute.key + u'.';
+        return std::nullopt;
+    }
     switch (driver) {
         case ServingDriver::Sqlite:
             // The SQLite driver knows no braces: a value ends at the first ";".
@@ -124,17 +137,24 @@ std::optional<QString> ValueForDriver(const Attribute& attribute, ServingDriver 
                         attribute.key + u'.';
                 return std::nullopt;
             }
+            if (value.toUtf8().size() > kSqliteValueBytes) {
+                error = QStringLiteral(
+                            "The SQLite driver cannot carry more than 511 bytes in "
+                            "the value of ") +
+                        attribute.key + u'.';
+                return std::nullopt;
+            }
             return value;
         case ServingDriver::FreeTds:
-            // FreeTDS 1.3 ends a braced value at the first "}" followed by ";" and keeps "}}"
-            // as two braces: braces only where ";" needs them, never around a "}".
-            if (!hasSemicolon) {
+            // FreeTDS 1.3 reads a value that begins with "{" as braced, up to the first "}"
+            // followed by ";", and keeps "}}" as two braces; any other value up to the first
+            // ";". So braces only where ";" or a leading "{" needs them, never around a "}".
+            if (!hasSemicolon && !value.startsWith(u'{')) {
                 return value;
             }
             if (value.contains(u'}')) {
-                error = QStringLiteral(
-                            "The FreeTDS driver cannot carry \";\" and \"}\" in one value (") +
-                        attribute.key + u')';
+                error = QStringLiteral("The FreeTDS driver cannot carry \"}\" in the value of ") +
+                        attribute.key + QStringLiteral(", which holds \";\" or begins with \"{\".");
                 return std::nullopt;
             }
             return u'{' + value + u'}';
@@ -163,6 +183,77 @@ std::vector<Attribute> JetToOdbc(const std::vector<Attribute>& oleDb) {
         odbc.push_back({QStringLiteral("PWD"), password->value});
     }
     return odbc;
+}
+
+const QString kUnclosedBrace =
+    QStringLiteral("The connection string has a brace that is not closed.");
+
+// One character per byte.
+QString BytesAsText(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// A key or value of a string parsed one character per byte, read as GBK text; empty when it
+// is no GBK text (a lead byte without its trail byte does not read back as the same bytes).
+std::optional<QString> ReadGbk(const QString& bytes) {
+    const std::string fieldBytes = bytes.toLatin1().toStdString();
+    QString text = FromGbk(fieldBytes);
+    if (ToGbk(text) != fieldBytes) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Every key and value read as GBK text; empty, with an error naming the key, when one is not.
+std::optional<std::vector<Attribute>> ReadFields(const std::vector<Attribute>& attributes,
+                                                 QString& error) {
+    std::vector<Attribute> read;
+    for (const auto& attribute : attributes) {
+        auto key = ReadGbk(attribute.key);
+        auto value = ReadGbk(attribute.value);
+        if (!key || !value) {
+            error = QStringLiteral("The value of ") + key.value_or(attribute.key) +
+                    QStringLiteral(" holds bytes that are no GBK text.");
+            return std::nullopt;
+        }
+        read.push_back({*key, *value});
+    }
+    return read;
+}
+
+// A string with a Driver pair goes to the form its serving driver reads, Jet's OLE DB string to
+// the Access driver, anything else (a DSN) to the driver manager as given.
+DriverConnectionString Route(const QString& text, const QString& asGiven) {
+    DriverConnectionString result;
+    auto odbc = ParseOdbcAttributes(text);
+    if (odbc && Find(*odbc, QStringLiteral("Driver")) != nullptr) {
+        auto fields = ReadFields(*odbc, result.error);
+        if (!fields) {
+            return result;
+        }
+        return WriteForDriver(*fields,
+                              ServingDriverOf(Find(*fields, QStringLiteral("Driver"))->value));
+    }
+    auto oleDb = ParseOleDbAttributes(text);
+    if (oleDb && Find(*oleDb, QStringLiteral("Provider")) != nullptr) {
+        auto fields = ReadFields(*oleDb, result.error);
+        if (!fields) {
+            return result;
+        }
+        const Attribute* provider = Find(*fields, QStringLiteral("Provider"));
+        if (provider->value.startsWith(QStringLiteral("Microsoft.Jet.OLEDB"),
+                                       Qt::CaseInsensitive)) {
+            return WriteForDriver(JetToOdbc(*fields), ServingDriverOf(kAccessDriver));
+        }
+        result.error = QStringLiteral("Provider cannot be found: ") + provider->value;
+        return result;
+    }
+    if (!odbc) {
+        result.error = kUnclosedBrace;
+        return result;
+    }
+    result.text = asGiven.endsWith(u';') ? asGiven : asGiven + u';';
+    return result;
 }
 
 }  // namespace
@@ -223,36 +314,29 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
     if (driver != ServingDriver::MariaDb) {
         result.text += u';';
     }
+    if (driver == ServingDriver::Sqlite && result.text.toUtf8().size() > kSqliteStringBytes) {
+        result.error = QStringLiteral(
+            "The SQLite driver cannot carry a connection string of "
+            "more than 4095 bytes.");
+        result.text.clear();
+    }
     return result;
 }
 
-DriverConnectionString ForServingDriver(const QString& connectionString) {
-    auto odbc = ParseOdbcAttributes(connectionString);
-    if (odbc) {
-        if (const Attribute* driver = Find(*odbc, QStringLiteral("Driver"))) {
-            return WriteForDriver(*odbc, ServingDriverOf(driver->value));
-        }
+std::optional<std::vector<Attribute>> ParseGbkOdbcAttributes(std::string_view connectionString,
+                                                             QString& error) {
+    auto attributes = ParseOdbcAttributes(BytesAsText(connectionString));
+    if (!attributes) {
+        error = kUnclosedBrace;
+        return std::nullopt;
     }
-    auto oleDb = ParseOleDbAttributes(connectionString);
-    if (oleDb && Find(*oleDb, QStringLiteral("Provider")) != nullptr) {
-        const Attribute* provider = Find(*oleDb, QStringLiteral("Provider"));
-        if (provider->value.startsWith(QStringLiteral("Microsoft.Jet.OLEDB"),
-                                       Qt::CaseInsensitive)) {
-            return WriteForDriver(JetToOdbc(*oleDb), ServingDriverOf(kAccessDriver));
-        }
-        DriverConnectionString result;
-        result.error = QStringLiteral("Provider cannot be found: ") + provider->value;
-        return result;
-    }
-    if (!odbc) {
-        DriverConnectionString result;
-        result.error = QStringLiteral("The connection string has a brace that is not closed.");
-        return result;
-    }
-    // A DSN or anything else goes to the driver manager as given.
-    DriverConnectionString result;
-    result.text = connectionString.endsWith(u';') ? connectionString : connectionString + u';';
-    return result;
+    return ReadFields(*attributes, error);
+}
+
+DriverConnectionString ForServingDriver(std::string_view connectionString) {
+    // One character per byte: the grammar's marks are single bytes, and each key and value is
+    // read as GBK on its own, so that no value's last byte joins the mark after it.
+    return Route(BytesAsText(connectionString), FromGbk(connectionString));
 }
 
 }  // namespace platform::ado

@@ -3,6 +3,7 @@
 // rewritten into the form that the library serving the named driver reads.
 #include <QString>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform::ado {
@@ -31,8 +32,18 @@ struct DriverConnectionString {
     ServingDriver driver = ServingDriver::Other;
 };
 
-// The string that the driver manager receives for connectionString.
-DriverConnectionString ForServingDriver(const QString& connectionString);
+// The string that the driver manager receives for connectionString, GBK bytes as the program
+// builds them. The string is split into its pairs byte by byte and only then is each key and
+// value read as GBK text, so that no value's last byte can join the mark after it into one
+// two-byte character. A value that is no GBK text (a lead byte without its trail byte) cannot
+// reach the driver as given: the result holds an error that names it.
+DriverConnectionString ForServingDriver(std::string_view connectionString);
+
+// The pairs of a GBK connection string by the ODBC grammar, split byte by byte as above and then
+// read as GBK text; empty, with error naming the cause, when a brace is not closed or a key or
+// value is no GBK text.
+std::optional<std::vector<Attribute>> ParseGbkOdbcAttributes(std::string_view connectionString,
+                                                             QString& error);
 
 // The same with the serving driver given, for strings that name a Driver.
 DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,

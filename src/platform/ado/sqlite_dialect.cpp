@@ -12,11 +12,10 @@ struct DialectRule {
     const char* replacement;  // with \1... for the pattern's groups; nullptr: no effect
 };
 
-const std::array<DialectRule, 4> kRules{{
-    // Empty, or nothing but comments.
-    {R"(^(\s|--[^\n]*|/\*.*?\*/)*$)", nullptr},
+const std::array<DialectRule, 3> kRules{{
     // Choosing the database: the SQLite file is the database.
-    {R"(^\s*use\s+(\[([^\]]|\]\])*\]|[^\s;]+)\s*;?\s*$)", nullptr},
+    {R"(^[ \t\n\f\r]*use[ \t\n\f\r]+(\[([^\]]|\]\])*\]|[^ \t\n\f\r;]+)[ \t\n\f\r]*;?[ \t\n\f\r]*$)",
+     nullptr},
     // An empty copy of a table's columns.
     {R"(^\s*select\s+top\s+0\s+\*\s+into\s+(\S+)\s+from\s+(\S+?)\s*;?\s*$)",
      R"(CREATE TABLE \1 AS SELECT * FROM \2 WHERE 0)"},
@@ -58,9 +57,42 @@ bool IsBareIdentifier(const QString& name) {
     return identifier.match(name).hasMatch() && !literal.match(name).hasMatch();
 }
 
+bool IsSqliteBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
+// True when the statement is empty or holds nothing but blanks and comments as SQLite reads
+// them: "--" up to the end of its line, "/*" up to the next "*/" or the end of the text. Any
+// other character is the start of a token, a quotation mark opening a string or name included:
+// text in quotes is never taken for a comment.
+bool HoldsNoToken(const QString& statement) {
+    for (qsizetype at = 0; at < statement.size();) {
+        if (IsSqliteBlank(statement[at])) {
+            ++at;
+        } else if (QStringView(statement).mid(at, 2) == u"--") {
+            at = statement.indexOf(u'\n', at + 2);
+            if (at < 0) {
+                return true;
+            }
+        } else if (QStringView(statement).mid(at, 2) == u"/*") {
+            at = statement.indexOf(QStringLiteral("*/"), at + 2);
+            if (at < 0) {
+                return true;
+            }
+            at += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SqliteStatement AdaptForSqlite(const QString& statement) {
+    if (HoldsNoToken(statement)) {
+        return {false, QString()};
+    }
     for (size_t i = 0; i < kRules.size(); ++i) {
         auto match = Compiled(i).match(statement);
         if (!match.hasMatch()) {

@@ -59,12 +59,24 @@ Object ObjectFrom(Value value, std::string_view member) {
 
 }  // namespace
 
+Value Object::Call(std::string_view member) const {
+    return Call(member, {});
+}
+
 Value Object::Call(std::string_view member, const std::vector<Value>& args) const {
     return Invoke(target_, member, CallKind::Method, args);
 }
 
+Object Object::CallObject(std::string_view member) const {
+    return CallObject(member, {});
+}
+
 Object Object::CallObject(std::string_view member, const std::vector<Value>& args) const {
     return ObjectFrom(Invoke(target_, member, CallKind::Method, args), member);
+}
+
+Value Object::Get(std::string_view member) const {
+    return Get(member, {});
 }
 
 Value Object::Get(std::string_view member, const std::vector<Value>& args) const {
@@ -77,6 +89,10 @@ double Object::GetNumber(std::string_view member) const {
 
 bool Object::GetBool(std::string_view member) const {
     return NumberOf(Get(member)) != 0;
+}
+
+Object Object::GetObject(std::string_view member) const {
+    return GetObject(member, {});
 }
 
 Object Object::GetObject(std::string_view member, const std::vector<Value>& args) const {

@@ -23,16 +23,23 @@ public:
     // Gives this reference back; the handle is empty afterwards.
     void Release() { target_.reset(); }
 
+    // Each call has a form without arguments: Value is not complete here, so the argument
+    // list can have no default.
+
     // A method call; its result is the method's return value (empty when it has none).
-    Value Call(std::string_view member, const std::vector<Value>& args = {}) const;
+    Value Call(std::string_view member) const;
+    Value Call(std::string_view member, const std::vector<Value>& args) const;
     // A method call whose result is an object (empty on failure).
-    Object CallObject(std::string_view member, const std::vector<Value>& args = {}) const;
+    Object CallObject(std::string_view member) const;
+    Object CallObject(std::string_view member, const std::vector<Value>& args) const;
 
     // Property reads; args are the property's parameters (for instance the key of Item).
-    Value Get(std::string_view member, const std::vector<Value>& args = {}) const;
+    Value Get(std::string_view member) const;
+    Value Get(std::string_view member, const std::vector<Value>& args) const;
     double GetNumber(std::string_view member) const;
     bool GetBool(std::string_view member) const;
-    Object GetObject(std::string_view member, const std::vector<Value>& args = {}) const;
+    Object GetObject(std::string_view member) const;
+    Object GetObject(std::string_view member, const std::vector<Value>& args) const;
 
     // A property write.
     void Put(std::string_view member, const Value& value) const;

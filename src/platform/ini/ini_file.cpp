@@ -9,6 +9,7 @@
 
 #include "platform/files/program_files.h"
 #include "platform/text/gbk.h"
+#include "platform/text/gbk_characters.h"
 
 namespace platform {
 
@@ -33,32 +34,37 @@ std::string_view Trimmed(std::string_view text) {
 // Position of the single-byte character c, stepping over two-byte GBK characters, whose second
 // byte can look like "]" or "\".
 std::size_t FindOutsideTwoByteCharacters(std::string_view line, char c) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if (byte >= 0x81 && byte <= 0xFE) {
-            ++i;
-        } else if (line[i] == c) {
+    for (std::size_t i = 0; i < line.size(); i += GbkCharacterLength(line, i)) {
+        if (line[i] == c) {
             return i;
         }
     }
     return std::string_view::npos;
 }
 
-// One line of the file: where it starts and where its text ends (before its CR LF or LF).
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// One line of the file: where it starts and where its text ends (before its line end).
 struct Line {
     std::size_t start = 0;
     std::size_t textEnd = 0;
     std::size_t end = 0;  // after its line end
 };
 
+// CR LF, LF and a lone CR each end a line; no line's text holds either.
 std::vector<Line> LinesOf(std::string_view content) {
     std::vector<Line> lines;
     for (std::size_t start = 0; start < content.size();) {
-        const std::size_t newline = content.find('\n', start);
-        const std::size_t end = newline == std::string_view::npos ? content.size() : newline + 1;
-        std::size_t textEnd = newline == std::string_view::npos ? content.size() : newline;
-        if (textEnd > start && content[textEnd - 1] == '\r') {
-            --textEnd;
+        std::size_t textEnd = content.find_first_of(kLineEnd, start);
+        std::size_t end = content.size();
+        if (textEnd == std::string_view::npos) {
+            textEnd = content.size();
+        } else {
+            end = content.compare(textEnd, kLineEnd.size(), kLineEnd) == 0
+                      ? textEnd + kLineEnd.size()
+                      : textEnd + 1;
         }
         lines.push_back({start, textEnd, end});
         start = end;
@@ -120,7 +126,7 @@ KeyPlace FindKey(std::string_view content, std::string_view section, std::string
 
 // Inserts lines at position, giving the line before them a line end when it has none.
 void InsertLines(std::string& content, std::size_t position, const std::string& lines) {
-    if (position > 0 && content[position - 1] != '\n') {
+    if (position > 0 && !IsLineEnd(content[position - 1])) {
         content.insert(position, kLineEnd);
         position += kLineEnd.size();
     }
@@ -163,6 +169,9 @@ std::string ReadIniValue(const std::string& path, const std::string& section,
 
 bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& value) {
+    if (value.find_first_of(kLineEnd) != std::string::npos) {
+        return false;  // a value is one line
+    }
     std::string content;
     if (FileExists(path)) {
         std::optional<std::string> existing = ReadWholeFile(path);
