@@ -59,6 +59,9 @@ std::size_t CatalogueIndex::FirstContaining(const std::vector<std::string>& guid
     if (size_ == 0) {
         return kNone;
     }
+    if (text.empty()) {  // every id contains it
+        return 0;
+    }
     if (IsShortDigitText(text)) {
         std::uint32_t value = 0;
         for (const char byte : text) {

@@ -62,7 +62,8 @@ std::vector<std::string> AllShortDigitTexts() {
 }
 
 std::vector<std::string> OddTexts() {
-    return {" ",
+    return {"",
+            " ",
             "  ",
             " 5",
             "5 ",
@@ -97,12 +98,13 @@ std::vector<std::string> OddTexts() {
                         4)};
 }
 
-// A catalogue that breaks the format: ids out of order and repeated, with leading zeros, longer
-// than five digits, with letters, GBK bytes and a zero byte, lines without a comma, an empty line.
+// A catalogue that breaks the format: no header, ids out of order and repeated, with leading zeros,
+// longer than five digits, with letters, GBK bytes and a zero byte, lines without a comma, an empty
+// line.
 std::string BrokenCatalogue() {
-    return std::string("guid,name,describe\r\n") + "57,a,\r\n" + "5,b,\r\n" + "157,c,\r\n" +
-           "050,d,\r\n" + "57,dup,\r\n" + "1234567,long,\r\n" + "99999999999,longer,\r\n" +
-           "abc12,letters,\r\n" + "宝石3,gbk,\r\n" +
+    return std::string("57,a,\r\n") + "5,b,\r\n" + "157,c,\r\n" + "050,d,\r\n" + "57,dup,\r\n" +
+           "1234567,long,\r\n" + "99999999999,longer,\r\n" + "abc12,letters,\r\n" +
+           "宝石3,gbk,\r\n" +
            std::string(
                "4\0"
                "2,zero,\r\n",
@@ -159,7 +161,8 @@ TEST_P(CatalogueIndexTest, TheLookupNamesAndDescribesTheEntryOfTheScan) {
         texts.emplace_back(text);
     }
     for (const std::string& text : texts) {
-        const std::size_t entry = ScanFor(text);
+        // The empty text, found in every id, is taken as found in none.
+        const std::size_t entry = text.empty() ? kNone : ScanFor(text);
         ItemCatalogue.FoundDescribe = "left over";
         EXPECT_EQ(Gbk(LookupCatalogueName(text)),
                   Gbk(entry == kNone ? text : ItemCatalogue.Names[entry]))
