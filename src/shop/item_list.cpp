@@ -26,8 +26,9 @@ std::string EncodeItemListRows() {
     std::array<std::string, 7> cells;
     const std::int32_t rows = ShopRecordset->RecordCount();
     for (std::int32_t row = 0; row < rows; ++row) {
-        cells[0] = LookupCatalogueName(FieldText("item_guid"));
+        // Column 2 is item_guid read again: the same value of the same row.
         cells[1] = FieldText("item_guid");
+        cells[0] = LookupCatalogueName(cells[1]);
         cells[2] = FieldText("batch_size");
         cells[3] = FieldText("batch_price");
         cells[4] = FieldText("batch_discount_price");
