@@ -1,6 +1,10 @@
 // The memory that a category of 100,000 rows takes once it is loaded: the growth of the
-// process's resident set from the connected editor showing an empty category to the editor
-// showing those rows (list, model and whatever the load leaves behind).
+// process's resident set (VmRSS) from the connected editor showing an empty category to the
+// editor showing those rows (list, model and whatever the load leaves behind).
+#include <malloc.h>
+
+#include <stdexcept>
+
 #include "bench_support/bench_shop.h"
 #include "bench_support/comparison.h"
 #include "shop/category_view.h"
@@ -34,10 +38,17 @@ int main(int argc, char** argv) {
         .goal = 40,
         .measure =
             [] {
+                // What the setup freed goes back to the system first, so that the load cannot
+                // hide its growth in it.
+                malloc_trim(0);
                 const long long before = bench_support::ResidentBytes();
                 LoadCategory(61, 62);
                 MainWindow.ProcessMessages();
-                return (bench_support::ResidentBytes() - before) / 1e6;
+                const long long after = bench_support::ResidentBytes();
+                if (超级列表框1.RowCount() != kRows) {
+                    throw std::runtime_error("the list does not show the category's rows");
+                }
+                return (after - before) / 1e6;
             },
         .repetitions = 1,
     });
