@@ -149,6 +149,9 @@ TEST_F(RuntimeTest, AListItemDataBlockReplacesAllRowsInOneReset) {
     EXPECT_EQ(Gbk(列表.CellText(1, 2)), Gbk("46767"));
     EXPECT_EQ(Gbk(列表.CellText(2, 1)), Gbk("法宝"));
     EXPECT_EQ(Gbk(列表.CellText(2, 2)), Gbk(""));  // the row has no third cell
+    // What the view shows: GBK cells and ASCII cells as Unicode text.
+    EXPECT_EQ(view->model()->index(0, 1).data().toString(), QString::fromUtf16(u"宝石"));
+    EXPECT_EQ(view->model()->index(0, 2).data().toString(), QStringLiteral("46708"));
     for (int row = 0; row < 3; ++row) {
         EXPECT_FALSE(列表.Ticked(row));
     }

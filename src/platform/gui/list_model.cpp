@@ -1,8 +1,23 @@
 #include "platform/gui/list_model.h"
 
+#include <algorithm>
+
 #include "platform/text/gbk.h"
 
 namespace platform::gui {
+
+namespace {
+
+// Most cells are numbers: ASCII, the same characters in GBK, shown without the code page's
+// converter.
+QString CellDisplayText(std::string_view gbk) {
+    const bool ascii = std::all_of(
+        gbk.begin(), gbk.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    return ascii ? QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()))
+                 : FromGbk(gbk);
+}
+
+}  // namespace
 
 bool ListModel::IsCell(const QModelIndex& index) const {
     return index.isValid() && index.model() == this && index.row() < rowCount() &&
@@ -43,7 +58,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return FromGbk(rows_.Text(index.row(), index.column()));
+        return CellDisplayText(rows_.Text(index.row(), index.column()));
     }
     if (role == Qt::CheckStateRole && index.column() == 0) {
         return static_cast<int>(ticks_[index.row()] ? Qt::Checked : Qt::Unchecked);
