@@ -101,6 +101,7 @@ void Register(Comparison comparison) {
                         MillisecondsOf(path ? comparison.run : comparison.baseline) / 1e3;
                     if (path && comparison.check && !comparison.check()) {
                         state.SkipWithError("the path did not do its work");
+                        return;
                     }
                 }
                 state.SetIterationTime(seconds[0]);
