@@ -202,8 +202,10 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
         AddUnlessPresent(all, QStringLiteral("NoCreat"), QStringLiteral("1"));
         AddUnlessPresent(all, QStringLiteral("JournalMode"), QStringLiteral("WAL"));
         AddUnlessPresent(all, QStringLiteral("SyncPragma"), QStringLiteral("NORMAL"));
+        // A file locked by another writer fails the statement after 3 s instead of 100.
+        AddUnlessPresent(all, QStringLiteral("Timeout"), QStringLiteral("3000"));
     } else if (driver == ServingDriver::FreeTds) {
-        // Qt's ODBC driver talks to FreeTDS with narrow calls in UTF-8.
+        // Statements reach FreeTDS as narrow calls in UTF-8.
         AddUnlessPresent(all, QStringLiteral("ClientCharset"), QStringLiteral("UTF-8"));
     }
     DriverConnectionString result;
