@@ -8,6 +8,7 @@
 #include "platform/clock/clock.h"
 #include "platform/text/gbk.h"
 #include "support/gui_operator.h"
+#include "tds/shop_statements.h"
 #include "tds/tds_shop_window.h"
 #include "window/main_window_form.h"
 
@@ -19,30 +20,7 @@ using testing_support::ServerForm;
 using testing_support::ShopItem;
 using testing_support::ShopTableRow;
 using testing_support::TdsShopWindow;
-using Sent = std::vector<SentStatement>;
-
-// The clock reads day 348, 10:00:00: ProvisionalSortIndex(k) is 3480000 + 36000 + k.
-constexpr long long kProvisionalBase = 3516000;
-
-const std::string kCount = "select count(*) from item_shop where item_type = ? and sub_type = ?";
-const std::string kSelect = "select * from item_shop where item_type = ? and sub_type = ?";
-const std::string kInsert =
-    "INSERT INTO item_shop (sort_idx,in_use,item_type,sub_type,item_guid,cur_num,max_num,"
-    "batch_size,batch_price,batch_discount_price,group_limit,group_rate,sell_count,"
-    "rent_remain_sec,hot_sell) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-const std::string kCreateScratch = "select top 0 * into item_shop0 from item_shop";
-const std::string kRenumber =
-    "WITH item_shop0 AS ( SELECT sort_idx, ROW_NUMBER() OVER(ORDER BY "
-    "item_type,sub_type,item_guid ASC) AS RowNum FROM item_shop) Update item_shop0 SET "
-    "sort_idx=RowNum";
-
-// The load of 推荐 / 新品 (1, 2).
-const Sent kLoad = {{kCount, {"1", "2"}}, {kSelect, {"1", "2"}}};
-
-Sent Then(Sent first, const Sent& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
+using namespace tds_statements;
 
 // Connected over address,port with 推荐 / 新品 open, showing two goods, on a fixed clock; what
 // the connect and the load sent is forgotten.

@@ -70,9 +70,12 @@ std::string TdsResponder::Address() const {
     return "127.0.0.1," + std::to_string(port_);
 }
 
-void TdsResponder::Answer(const std::string& start, TdsReply reply) {
+void TdsResponder::Answer(const std::string& start, TdsReply reply,
+                          std::optional<std::vector<std::string>> values) {
     std::lock_guard lock(mutex_);
-    answers_[start] = std::move(reply);
+    std::erase_if(answers_,
+                  [&](const Rule& rule) { return rule.start == start && rule.values == values; });
+    answers_.push_back({start, std::move(values), std::move(reply)});
 }
 
 std::vector<TdsLogin> TdsResponder::Logins() const {
@@ -246,16 +249,20 @@ Bytes TdsResponder::AnswerRpc(Session& session, const Bytes& payload) {
 TdsReply TdsResponder::ReplyTo(const TdsRequest& request) {
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
-    const TdsReply* best = nullptr;
-    size_t bestLength = 0;
-    for (const auto& [start, reply] : answers_) {
-        if (request.statement.compare(0, start.size(), start) == 0 && start.size() >= bestLength) {
-            best = &reply;
-            bestLength = start.size();
+    std::vector<std::string> values;
+    for (const auto& value : request.values) {
+        values.push_back(value.value);
+    }
+    const Rule* best = nullptr;
+    for (const auto& rule : answers_) {
+        if (request.statement.starts_with(rule.start) && (!rule.values || *rule.values == values) &&
+            (best == nullptr || std::pair(rule.values.has_value(), rule.start.size()) >
+                                    std::pair(best->values.has_value(), best->start.size()))) {
+            best = &rule;
         }
     }
     if (best != nullptr) {
-        return *best;
+        return best->reply;
     }
     if (IsSelect(request.statement)) {
         std::string text = "no answer was set for the query \"" + request.statement + "\"";

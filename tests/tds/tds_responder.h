@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,10 +62,12 @@ public:
     // "127.0.0.1,<port>", the address,port form of a server name.
     std::string Address() const;
 
-    // Statements that begin with `start` (UTF-8, byte for byte) get `reply`; the longest
-    // matching start wins. A statement with no answer gets a row count of 1, except a SELECT,
-    // which is a fault.
-    void Answer(const std::string& start, TdsReply reply);
+    // Statements that begin with `start` (UTF-8, byte for byte) get `reply`; with `values`, only
+    // those whose parameter values are these. An answer for given values wins over one for any
+    // values, and a longer start over a shorter one. A statement with no answer gets a row count
+    // of 1, except a SELECT, which is a fault.
+    void Answer(const std::string& start, TdsReply reply,
+                std::optional<std::vector<std::string>> values = std::nullopt);
     // Plays a server that speaks no TDS 7: every connection is closed at its pre-login.
     void RefuseTds7() { refuseTds7_ = true; }
 
@@ -94,7 +97,12 @@ private:
     std::thread acceptor_;
     mutable std::mutex mutex_;
     std::vector<std::thread> sessions_;
-    std::map<std::string, TdsReply> answers_;
+    struct Rule {
+        std::string start;
+        std::optional<std::vector<std::string>> values;
+        TdsReply reply;
+    };
+    std::vector<Rule> answers_;
     std::vector<TdsLogin> logins_;
     std::vector<TdsRequest> requests_;
     std::vector<std::string> faults_;

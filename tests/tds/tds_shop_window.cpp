@@ -69,13 +69,19 @@ void TdsShopWindow::Connect(ServerForm form, const std::string& account,
     ASSERT_TRUE(IsShown("分组框2")) << "the editor panel did not appear";
 }
 
-void TdsShopWindow::Answer(const std::string& statement, tds::TdsReply reply) {
+void TdsShopWindow::Answer(const std::string& statement, tds::TdsReply reply,
+                           std::optional<std::vector<std::string>> values) {
     std::string wire;
     int n = 0;
     for (char c : statement) {
         wire += c == '?' ? "@P" + std::to_string(++n) : std::string(1, c);
     }
-    server_.Answer(platform::GbkToUtf8(wire), std::move(reply));
+    if (values) {
+        for (auto& value : *values) {
+            value = platform::GbkToUtf8(value);
+        }
+    }
+    server_.Answer(platform::GbkToUtf8(wire), std::move(reply), std::move(values));
 }
 
 void TdsShopWindow::ShowRows(const std::vector<ShopTableRow>& rows) {

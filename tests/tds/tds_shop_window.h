@@ -38,8 +38,9 @@ public:
     void Connect(ServerForm form = ServerForm::AddressAndPort, const std::string& account = "sa",
                  const std::string& password = "secret", const std::string& database = "shop");
     // Statements that begin with `start` (GBK, with "?" for each parameter as the program writes
-    // it) get `reply`.
-    void Answer(const std::string& start, tds::TdsReply reply);
+    // it) get `reply`; with `values`, only those with these parameter values.
+    void Answer(const std::string& start, tds::TdsReply reply,
+                std::optional<std::vector<std::string>> values = std::nullopt);
     // The rows that every category query and its count are answered with from now on.
     void ShowRows(const std::vector<ShopTableRow>& rows);
 
