@@ -51,11 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ServingDriver::Sqlite,
                     {{"Driver", "SQL Server"}, {"Database", "/tmp/a=b}.db"}, {"Pwd", "x"}},
                     "Driver=SQL Server;Database=/tmp/a=b}.db;Pwd=x;NoCreat=1;JournalMode=WAL;"
-                    "SyncPragma=NORMAL;"},
+                    "SyncPragma=NORMAL;Timeout=3000;"},
         RewriteCase{"sqliteKeepsGivenOptions",
                     ServingDriver::Sqlite,
                     {{"Database", "d"}, {"NoCreat", "0"}},
-                    "Database=d;NoCreat=0;JournalMode=WAL;SyncPragma=NORMAL;"},
+                    "Database=d;NoCreat=0;JournalMode=WAL;SyncPragma=NORMAL;Timeout=3000;"},
         RewriteCase{"sqliteCannotCarrySemicolon",
                     ServingDriver::Sqlite,
                     {{"Database", "d"}, {"Pwd", "a;Database=other"}},
@@ -63,16 +63,24 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"freeTdsBracesOnlyForSemicolon",
                     ServingDriver::FreeTds,
                     {{"Server", "h,1433"}, {"Uid", "u}"}, {"Pwd", "a;b=c"}},
-                    "Server=h,1433;Uid=u};Pwd={a;b=c};ClientCharset=UTF-8;"},
-        RewriteCase{
-            "freeTdsCannotCarrySemicolonAndBrace", ServingDriver::FreeTds, {{"Pwd", "a;b}"}}, ""},
-        RewriteCase{"freeTdsBracesAValueBeginningWithABrace",
+                    "Server=h,1433;Uid=u};Pwd={a;b=c};ClientCharset=UTF-8;TDS_Version=7.4;"
+                    "Encryption=request;"},
+        RewriteCase{"freeTdsBracesKeepEveryClosingBrace",
                     ServingDriver::FreeTds,
-                    {{"Database", "{shop"}},
-                    "Database={{shop};ClientCharset=UTF-8;"},
-        RewriteCase{"freeTdsCannotCarryABracedValueWithABrace",
+                    {{"Pwd", "a;b}"}, {"Uid", "}x;}}"}, {"Database", "{d"}},
+                    "Pwd={a;b}};Uid={}x;}}};Database={{d};ClientCharset=UTF-8;TDS_Version=7.4;"
+                    "Encryption=request;"},
+        RewriteCase{"freeTdsBracesAValueBeginningAndEndingWithABrace",
                     ServingDriver::FreeTds,
                     {{"Database", "{shop}"}},
+                    "Database={{shop}};ClientCharset=UTF-8;TDS_Version=7.4;Encryption=request;"},
+        RewriteCase{"freeTdsKeepsGivenProtocolAndEncryption",
+                    ServingDriver::FreeTds,
+                    {{"Encryption", "require"}, {"TDS_Version", "7.3"}},
+                    "Encryption=require;TDS_Version=7.3;ClientCharset=UTF-8;"},
+        RewriteCase{"freeTdsCannotCarryBraceBeforeSemicolon",
+                    ServingDriver::FreeTds,
+                    {{"Pwd", "a};b"}},
                     ""},
         RewriteCase{"noDriverCarriesAZeroCharacter",
                     ServingDriver::FreeTds,
@@ -134,7 +142,7 @@ TEST_P(CarriedAsGiven, OrRefusedNamingTheValue) {
         return;
     }
     ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-    // Qt hands the driver the string with its terminating zero.
+    // The driver reads the string up to its terminating zero.
     const testing_support::DriverPairs pairs =
         c.driver == ServingDriver::FreeTds ? testing_support::FreeTdsPairs(result.text + QChar(0))
                                            : testing_support::SqlitePairs(result.text);
@@ -147,7 +155,9 @@ TEST_P(CarriedAsGiven, OrRefusedNamingTheValue) {
     EXPECT_EQ(testing_support::DriverPairs(pairs.begin(), pairs.begin() + 5), given);
     for (auto added = pairs.begin() + 5; added != pairs.end(); ++added) {
         EXPECT_TRUE(added->first == "ClientCharset" || added->first == "NoCreat" ||
-                    added->first == "JournalMode" || added->first == "SyncPragma")
+                    added->first == "JournalMode" || added->first == "SyncPragma" ||
+                    added->first == "Timeout" || added->first == "TDS_Version" ||
+                    added->first == "Encryption")
             << added->first.toStdString();
     }
 }
@@ -163,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Pwd"},
         CarryCase{"sqliteByteFFCannotAddAKeyword", ServingDriver::Sqlite, "shop", "\xFF};APP=x",
                   "Pwd"},
-        // FreeTDS takes a value that begins with "{" for a braced one.
-        CarryCase{"freeTdsDatabaseInBraces", ServingDriver::FreeTds, "{shop}", "pw", "Database"},
-        CarryCase{"freeTdsPasswordInBraces", ServingDriver::FreeTds, "shop", "{ab}", "Pwd"},
+        // FreeTDS takes a value that begins with "{" for a braced one: it travels braced.
+        CarryCase{"freeTdsDatabaseInBraces", ServingDriver::FreeTds, "{shop}", "pw", nullptr},
+        CarryCase{"freeTdsPasswordInBraces", ServingDriver::FreeTds, "shop", "{ab}", nullptr},
         CarryCase{"freeTdsPasswordBeginningWithABrace", ServingDriver::FreeTds, "shop", "{ab",
                   nullptr},
         CarryCase{"sqlitePasswordInBraces", ServingDriver::Sqlite, "shop", "{ab}", nullptr},

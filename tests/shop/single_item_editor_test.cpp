@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,9 @@ TEST_F(SingleItemEditor, AddWithEmptyBoxesWritesAndInsertsTheDefaults) {
     const std::vector<ShopTableRow> rows = shop_.Rows();
     ASSERT_EQ(rows.size(), kShop.size() + 1);
     const ShopTableRow added = rows.back();
-    // Day of the year × 10000 + second of the day + the item id.
-    EXPECT_GE(added[0], 10000 + 46708);
-    EXPECT_LE(added[0], 3'746'399 + 46708);
+    // Month and day × 100000 + second of the day + the item id.
+    EXPECT_GE(added[0], 10'100'000 + 46708);
+    EXPECT_LE(added[0], 123'186'399 + 46708);
     EXPECT_EQ((ShopTableRow{added[0], 1, 1, 2, 46708, 0, 0, 1, 188888, 1888, 0, 0, 0, 0, 0}),
               added);
     EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[46708]添加完毕!"));
@@ -151,22 +152,52 @@ TEST_F(SingleItemEditor, AddAsksForACategoryThenForAnId) {
     EXPECT_EQ(shop_.Rows(), kShop);
 }
 
+// A box and a text that goes with it.
+struct BoxText {
+    platform::gui::EditBox box;
+    const char* text;
+};
+
 TEST_F(SingleItemEditor, ModifyRefusesMissingInputAndChangesNothing) {
-    struct Case {
-        platform::gui::EditBox box;
-        const char* message;
-    };
-    const Case cases[] = {{编辑框1, "请输入ID"},
-                          {编辑框2, "请输入数量"},
-                          {编辑框4, "请输入出售价格"},
-                          {编辑框13, "请输入商品有效期"}};
-    for (const Case& c : cases) {
+    const BoxText cases[] = {{编辑框1, "请输入ID"},
+                             {编辑框2, "请输入数量"},
+                             {编辑框4, "请输入出售价格"},
+                             {编辑框13, "请输入商品有效期"}};
+    for (const BoxText& c : cases) {
         DoubleClickRow(1);
         c.box.SetText("");
         Click("修改按钮");
-        EXPECT_EQ(Gbk(LastMessage()), Gbk(c.message)) << c.box.Name();
+        EXPECT_EQ(Gbk(LastMessage()), Gbk(c.text)) << c.box.Name();
         EXPECT_EQ(shop_.Rows(), kShop) << c.box.Name();
     }
+}
+
+// A value that does not fit the table's 32-bit columns is refused with a message naming its box,
+// before any statement; the largest one that fits is taken.
+TEST_F(SingleItemEditor, ABoxWithoutAWholeNumberIsRefusedBeforeAnyStatement) {
+    const BoxText names[] = {{编辑框1, "物品ID"},
+                             {编辑框2, "数量"},
+                             {编辑框3, "原价"},
+                             {编辑框4, "折扣价"},
+                             {编辑框13, "商品有效期"}};
+    for (const char* button : {"添加按钮", "修改按钮"}) {
+        for (const BoxText& c : names) {
+            SCOPED_TRACE(testing::Message() << button << ", " << c.box.Name());
+            DoubleClickRow(1);
+            c.box.SetText("2147483648");
+            Click(button);
+            EXPECT_EQ(Gbk(LastMessage()),
+                      Gbk(std::string(c.text) + "必须是-2147483648到2147483647之间的整数"));
+            EXPECT_EQ(shop_.Rows(), kShop);
+        }
+    }
+
+    DoubleClickRow(1);
+    编辑框3.SetText("2147483647");
+    Click("修改按钮");
+    std::vector<ShopTableRow> expected = kShop;
+    expected[1][8] = 2147483647;
+    EXPECT_EQ(shop_.Rows(), expected);
 }
 
 TEST_F(SingleItemEditor, ModifyWritesTheDefaultPriceBeforeItStopsAtTheDiscount) {
@@ -228,14 +259,13 @@ TEST_F(SingleItemEditor, ModifyAndDeleteWithoutASelectedRowChangeNothingAndSaySo
 }
 
 // A statement that the database refuses is reported as failed, with the database's reason; the
-// editor is emptied as after any change.
+// editor is emptied as after any change, and the failure stays in view after the reload.
 TEST_F(SingleItemEditor, ARejectedStatementIsReportedAsAFailure) {
     for (const char* change : {"insert", "update", "delete"}) {
         ShopConnection->Execute(std::string("create trigger refuse_") + change + " before " +
                                 change + " on item_shop begin select raise(abort, " +
                                 "'item_shop is read-only'); end");
     }
-    KeepListAfterChanges();
     struct Case {
         const char* button;
         const char* action;
@@ -243,16 +273,28 @@ TEST_F(SingleItemEditor, ARejectedStatementIsReportedAsAFailure) {
     };
     const Case cases[] = {
         {"添加按钮", "添加", 2}, {"修改按钮", "修改", 2}, {"删除按钮", "删除", 1}};
-    for (const Case& c : cases) {
-        shop_.OpenCategory(0, 0);
-        DoubleClickRow(1);
-        const std::string status =
-            "本条数据[" + 超级列表框1.CellText(1, c.subjectColumn) + "]" + c.action + "失败! ";
-        Click(c.button);
-        const std::string title = WindowTitle();
-        EXPECT_EQ(Gbk(title.substr(0, status.size())), Gbk(status)) << c.button;
-        EXPECT_NE(title.find("item_shop is read-only"), std::string::npos) << title;
-        ExpectEditorEmptiedAndLocked();
+    for (const bool keepList : {true, false}) {
+        if (选择框2.Ticked() != keepList) {
+            KeepListAfterChanges();
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.button << (keepList ? ", no reload" : ""));
+            shop_.OpenCategory(0, 0);
+            DoubleClickRow(1);
+            const std::string status =
+                "本条数据[" + 超级列表框1.CellText(1, c.subjectColumn) + "]" + c.action + "失败! ";
+            testing_support::TitleRecorder titles;
+            Click(c.button);
+            const std::string title = WindowTitle();
+            EXPECT_EQ(Gbk(title.substr(0, status.size())), Gbk(status));
+            EXPECT_NE(title.find("item_shop is read-only"), std::string::npos) << title;
+            EXPECT_EQ(std::count(titles.Titles().begin(), titles.Titles().end(),
+                                 "分类读取完毕! 共有3个商品  -" + TitleText),
+                      keepList ? 0 : 1);
+            if (keepList) {
+                ExpectEditorEmptiedAndLocked();
+            }
+        }
     }
     EXPECT_EQ(shop_.Rows(), kShop);
 }

@@ -1,13 +1,14 @@
 #include "window/connection_panel.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <QSqlDatabase>
 #include <QStringList>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/ado/ado_connection.h"
 #include "platform/files/program_files.h"
 #include "platform/gui/units.h"
 #include "platform/text/gbk.h"
@@ -68,12 +69,11 @@ std::string SettingsFileContent() {
 // handed to its ODBC driver.
 std::map<std::string, std::string> OpenConnectionAttributes() {
     std::map<std::string, std::string> attributes;
-    for (const QString& name : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase database = QSqlDatabase::database(name, false);
-        if (!database.isOpen()) {
-            continue;
-        }
-        for (const QString& pair : database.databaseName().split(u';', Qt::SkipEmptyParts)) {
+    const auto connection = std::dynamic_pointer_cast<platform::ado::ConnectionObject>(
+        ShopConnection->GetConnection().target());
+    if (connection != nullptr && connection->IsOpen()) {
+        for (const QString& pair :
+             connection->driverConnectionString().split(u';', Qt::SkipEmptyParts)) {
             const auto equals = pair.indexOf(u'=');
             attributes[platform::ToGbk(pair.left(equals).toLower())] =
                 platform::ToGbk(pair.mid(equals + 1));
@@ -291,6 +291,23 @@ TEST(ConnectDatabase, WritesAutoConnectZeroUnlessItIsOne) {
         shop.Connect();
         EXPECT_EQ(Gbk(ReadSetting(SettingsKeyAutoConnect, "<missing>")), Gbk(after));
     }
+}
+
+TEST(ConnectDatabase, MakesASettingsFileThatOthersCanReadOwnerOnlyBeforeSavingTheLogin) {
+    ShopWindow shop;
+    ASSERT_TRUE(WriteSetting(SettingsKeyAutoConnect, "0"));
+    const std::string file = platform::GbkToUtf8(SettingsFilePath());
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    shop.Start();
+    Fill({false, false, "127.0.0.1", "1433", shop.ShopFileName(), "sa", "secret"});
+
+    Click("连接数据库");
+
+    ASSERT_TRUE(ShopConnection->IsOpen());
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(Gbk(ReadScrambledSetting(SettingsKeyPassword)), Gbk("secret"));
 }
 
 TEST(ConnectDatabase, SavesAnEmptyPasswordAsAnEmptyValue) {

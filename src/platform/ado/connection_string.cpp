@@ -146,15 +146,15 @@ std::optional<QString> ValueForDriver(const Attribute& attribute, ServingDriver 
             }
             return value;
         case ServingDriver::FreeTds:
-            // FreeTDS 1.3 reads a value that begins with "{" as braced, up to the first "}"
-            // followed by ";", and keeps "}}" as two braces; any other value up to the first
-            // ";". So braces only where ";" or a leading "{" needs them, never around a "}".
+            // FreeTDS 1.3 reads a value that begins with "{" up to the first "}" followed by
+            // ";", keeping every other "}" as it is: braces where ";" or a leading "{" need
+            // them, with the value inside unchanged. Only "};" cannot be carried that way.
             if (!hasSemicolon && !value.startsWith(u'{')) {
                 return value;
             }
-            if (value.contains(u'}')) {
-                error = QStringLiteral("The FreeTDS driver cannot carry \"}\" in the value of ") +
-                        attribute.key + QStringLiteral(", which holds \";\" or begins with \"{\".");
+            if (value.contains(QStringLiteral("};"))) {
+                error = QStringLiteral("The FreeTDS driver cannot carry \"};\" in a value (") +
+                        attribute.key + u')';
                 return std::nullopt;
             }
             return u'{' + value + u'}';
@@ -293,9 +293,15 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
         AddUnlessPresent(all, QStringLiteral("NoCreat"), QStringLiteral("1"));
         AddUnlessPresent(all, QStringLiteral("JournalMode"), QStringLiteral("WAL"));
         AddUnlessPresent(all, QStringLiteral("SyncPragma"), QStringLiteral("NORMAL"));
+        // A file locked by another writer fails the statement after 3 s instead of 100.
+        AddUnlessPresent(all, QStringLiteral("Timeout"), QStringLiteral("3000"));
     } else if (driver == ServingDriver::FreeTds) {
-        // Qt's ODBC driver talks to FreeTDS with narrow calls in UTF-8.
+        // Statements reach FreeTDS as narrow calls in UTF-8. TDS 7.4 is pinned so that FreeTDS
+        // never falls back to TDS 5.0, whose login carries the password in clear; the login goes
+        // over TLS wherever the server offers it.
         AddUnlessPresent(all, QStringLiteral("ClientCharset"), QStringLiteral("UTF-8"));
+        AddUnlessPresent(all, QStringLiteral("TDS_Version"), QStringLiteral("7.4"));
+        AddUnlessPresent(all, QStringLiteral("Encryption"), QStringLiteral("request"));
     }
     DriverConnectionString result;
     result.driver = driver;

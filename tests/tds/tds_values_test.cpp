@@ -3,9 +3,9 @@
 // config/odbcinst.ini, where "SQL Server" is FreeTDS.
 #include <gtest/gtest.h>
 
-#include "ado/tds_login_listener.h"
 #include "db/AdoConnection.h"
 #include "platform/text/gbk.h"
+#include "tds/tds_responder.h"
 
 namespace {
 
@@ -24,21 +24,21 @@ class FreeTdsValues : public testing::TestWithParam<ValuesCase> {};
 
 TEST_P(FreeTdsValues, ArriveAsGivenOrAreRefused) {
     const auto& c = GetParam();
-    TdsLoginListener listener(c.carried ? 5000 : 300);
-    AdoConnection connection;
-    const std::string server = "127.0.0.1," + std::to_string(listener.port());
-    EXPECT_FALSE(connection.OpenSqlServer(server, c.database, "sa", c.password));
-    auto login = listener.Login();
+    tds::TdsResponder server;
+    {
+        AdoConnection connection;
+        EXPECT_EQ(connection.OpenSqlServer(server.Address(), c.database, "sa", c.password),
+                  c.carried);
+    }
     if (!c.carried) {
-        EXPECT_FALSE(login.has_value())
-            << "FreeTDS logged in with database " << login->database << ", password "
-            << login->password << ", app " << login->appName;
+        EXPECT_EQ(server.Connections(), 0);
         return;
     }
-    ASSERT_TRUE(login.has_value());
-    EXPECT_EQ(login->database, platform::GbkToUtf8(c.database));
-    EXPECT_EQ(login->password, platform::GbkToUtf8(c.password));
-    EXPECT_EQ(login->userName, "sa");
+    auto logins = server.Logins();
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].database, platform::GbkToUtf8(c.database));
+    EXPECT_EQ(logins[0].password, platform::GbkToUtf8(c.password));
+    EXPECT_EQ(logins[0].userName, "sa");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,10 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 0xFF is a character of its own: the "}" after it is a brace that FreeTDS keeps.
         ValuesCase{"byteFFBeforeABrace", "shop", "\xFF}x", true},
         ValuesCase{"byteFFCannotAddAKeyword", "shop", "\xFF};APP=x", false},
-        // FreeTDS strips the braces from a value that begins with "{".
+        // FreeTDS strips the braces from a value that begins with "{": it travels braced.
         ValuesCase{"databaseBeginningWithABrace", "{shop", "pw", true},
-        ValuesCase{"databaseInBraces", "{shop}", "pw", false},
-        ValuesCase{"passwordInBraces", "shop", "{ab}", false},
+        ValuesCase{"databaseInBraces", "{shop}", "pw", true},
+        ValuesCase{"passwordInBraces", "shop", "{ab}", true},
         // A lead byte without its trail byte cannot take the closing brace.
         ValuesCase{"loneLeadByte", "shop\x81", "pw", false},
         // 舽 is C2 7D in GBK: its second byte is the code of "}".

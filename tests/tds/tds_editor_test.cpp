@@ -1,0 +1,168 @@
+// The editor over FreeTDS: what the server receives when the operator connects, loads a category,
+// adds, modifies and deletes goods, changes a category, copies to 热销 and renumbers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clock/clock.h"
+#include "platform/text/gbk.h"
+#include "support/gui_operator.h"
+#include "tds/shop_statements.h"
+#include "tds/tds_shop_window.h"
+#include "window/main_window_form.h"
+
+namespace {
+
+using testing_support::Click;
+using testing_support::SentStatement;
+using testing_support::ServerForm;
+using testing_support::ShopItem;
+using testing_support::ShopTableRow;
+using testing_support::TdsShopWindow;
+using namespace tds_statements;
+
+// Connected over address,port with 推荐 / 新品 open, showing two goods, on a fixed clock; what
+// the connect and the load sent is forgotten.
+class TdsEditor : public testing::Test {
+protected:
+    TdsEditor() {
+        platform::SetLocalDateTimeSourceForTesting(
+            [] { return platform::LocalDateTime{2026, 12, 14, 348, 10, 0, 0}; });
+        shop.ShowRows({ShopItem(1, 1, 2, 46708), ShopItem(2, 1, 2, 46767)});
+        shop.Connect();
+        shop.Window().OpenCategory(0, 0);
+        shop.Forget();
+    }
+    ~TdsEditor() override { platform::SetLocalDateTimeSourceForTesting({}); }
+
+    // The operator double-clicks a row, which puts it into the editor's boxes.
+    static void EditRow(int row) {
+        testing_support::ClickRow("超级列表框1", row);
+        testing_support::DoubleClick("超级列表框1", row);
+    }
+
+    TdsShopWindow shop;
+};
+
+class TdsConnect : public testing::TestWithParam<ServerForm> {};
+
+TEST_P(TdsConnect, SqlLoginArrivesWholeAndOnlyTheDriverAsksAnything) {
+    TdsShopWindow shop;
+    shop.Connect(GetParam(), "管理员", "密;码}", "商城");
+
+    auto logins = shop.Server().Logins();
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].tdsVersion, 0x74000004u);
+    EXPECT_EQ(logins[0].userName, platform::GbkToUtf8("管理员"));
+    EXPECT_EQ(logins[0].password, platform::GbkToUtf8("密;码}"));
+    EXPECT_EQ(logins[0].database, platform::GbkToUtf8("商城"));
+    EXPECT_EQ(logins[0].serverName.substr(0, logins[0].serverName.find('\0')),
+              GetParam() == ServerForm::MachineName ? "localhost" : "127.0.0.1");
+    // Neither the program nor its database layer sends anything until a category is chosen.
+    EXPECT_EQ(shop.Sent(), Sent{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerForms, TdsConnect,
+                         testing::Values(ServerForm::MachineName, ServerForm::AddressAndPort),
+                         [](const auto& info) {
+                             return info.param == ServerForm::MachineName ? "MachineName"
+                                                                          : "AddressAndPort";
+                         });
+
+TEST_F(TdsEditor, CategoryLoadCountsThenReadsTheCategory) {
+    testing_support::ClickTab("高级选择夹2", 1);  // 推荐 / 特价 (1, 3)
+    shop.Forget();
+    testing_support::ClickTab("高级选择夹2", 0);
+
+    EXPECT_EQ(shop.Sent(), kLoad);
+    EXPECT_EQ(超级列表框1.RowCount(), 2);
+}
+
+TEST_F(TdsEditor, AddInsertsTheBoxesThenReloads) {
+    testing_support::TypeText("编辑框1", "46857");
+    testing_support::TypeText("编辑框2", "5");
+    testing_support::TypeText("编辑框3", "500");
+    testing_support::TypeText("编辑框4", "450");
+    编辑框13.SetText("86400");
+
+    Click("添加按钮");
+
+    EXPECT_EQ(shop.Sent(), Then({{kInsert,
+                                  {std::to_string(kProvisionalBase + 46857), "1", "1", "2", "46857",
+                                   "0", "0", "5", "500", "450", "0", "0", "0", "86400", "0"}}},
+                                kLoad));
+}
+
+TEST_F(TdsEditor, ModifyUpdatesTheEditableColumnsOfTheRow) {
+    EditRow(1);
+    编辑框2.SetText("7");
+
+    Click("修改按钮");
+
+    EXPECT_EQ(shop.Sent(),
+              Then({{"update item_shop set item_guid = ?, batch_size = ?, batch_price = ?, "
+                     "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where "
+                     "sort_idx = ?",
+                     {"46767", "7", "18888", "188", "0", "0", "2"}}},
+                   kLoad));
+}
+
+TEST_F(TdsEditor, DeleteRemovesTheRowBySortIdx) {
+    EditRow(0);
+
+    Click("删除按钮");
+
+    EXPECT_EQ(shop.Sent(), Then({{"delete from item_shop where sort_idx = ?", {"1"}}}, kLoad));
+}
+
+TEST_F(TdsEditor, RenumberingSendsItsTwoBatchesThenReloads) {
+    shop.Answer(kCreateScratch, tds::TdsReply::Error("There is already an object named "
+                                                     "'item_shop0' in the database."));
+    EditRow(0);
+
+    Click("排序按钮");
+
+    EXPECT_EQ(shop.Sent(), Then({{kCreateScratch, {}}, {kRenumber, {}}}, kLoad));
+}
+
+TEST_F(TdsEditor, CategoryChangeUpdatesTheRowThenRenumbersAndReloads) {
+    shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
+    testing_support::ClickRow("超级列表框1", 1);
+    shop.Window().Answers().ChooseNextMenuItem("更换商品分类/商品分类变更/法宝/法宝商店");
+
+    testing_support::RightClickRow("超级列表框1", 1);
+
+    EXPECT_EQ(shop.Sent(),
+              Then(Then({{"update item_shop set item_type=?,sub_type=?,hot_sell=? where sort_idx=?",
+                          {"71", "72", "0", "2"}},
+                         {kCreateScratch, {}},
+                         {kRenumber, {}}},
+                        kLoad),
+                   kLoad));
+}
+
+TEST_F(TdsEditor, HotSellCopyReadsTheRowAndInsertsItInto14) {
+    shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
+    shop.Answer("select count(*) from item_shop", tds::TdsReply::Number(9));
+    shop.Answer(
+        "select * from item_shop where sort_idx=?",
+        tds::TdsReply::ShopRows({{2, 1, 1, 2, 46767, 3, 4, 5, 500, 450, 6, 7, 8, 86400, 0}}));
+    testing_support::ClickRow("超级列表框1", 1);
+    shop.Window().Answers().AnswerNextMessageBox(platform::gui::kIdYes);  // 是: copy
+    shop.Window().Answers().ChooseNextMenuItem("更换商品分类/商品分类变更/推荐/热销");
+
+    testing_support::RightClickRow("超级列表框1", 1);
+
+    EXPECT_EQ(shop.Sent(), Then(Then({{"select count(*) from item_shop", {}},
+                                      {"select * from item_shop where sort_idx=?", {"2"}},
+                                      {kInsert,
+                                       {"10", "1", "1", "4", "46767", "3", "4", "5", "500", "450",
+                                        "6", "7", "8", "86400", "1"}},
+                                      {kCreateScratch, {}},
+                                      {kRenumber, {}}},
+                                     kLoad),
+                                kLoad));
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include "tds/tds_responder.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "tds/tds_tokens.h"
+
+namespace tds {
+
+namespace {
+
+constexpr int kPollMs = 50;
+constexpr int kMessageTimeoutMs = 5000;
+
+bool IsSelect(const std::string& statement) {
+    std::string head;
+    for (char c : statement) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            head += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!head.empty()) {
+            break;
+        }
+    }
+    return head == "select";
+}
+
+bool Executes(const std::string& procedure) {
+    return procedure.empty() || procedure == "sp_executesql" || procedure == "sp_prepexec" ||
+           procedure == "sp_execute";
+}
+
+}  // namespace
+
+// One connection: its socket and its prepared statements by handle.
+struct TdsResponder::Session {
+    int client;
+    std::map<int, std::string> prepared;
+};
+
+TdsResponder::TdsResponder() {
+    socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(socket_, 8);
+    socklen_t size = sizeof address;
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { Accept(); });
+}
+
+TdsResponder::~TdsResponder() {
+    stop_ = true;
+    acceptor_.join();
+    for (auto& session : sessions_) {
+        session.join();
+    }
+    close(socket_);
+}
+
+std::string TdsResponder::Address() const {
+    return "127.0.0.1," + std::to_string(port_);
+}
+
+void TdsResponder::Answer(const std::string& start, TdsReply reply,
+                          std::optional<std::vector<std::string>> values) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(answers_,
+                  [&](const Rule& rule) { return rule.start == start && rule.values == values; });
+    answers_.push_back({start, std::move(values), std::move(reply)});
+}
+
+std::vector<TdsLogin> TdsResponder::Logins() const {
+    std::lock_guard lock(mutex_);
+    return logins_;
+}
+
+std::vector<TdsRequest> TdsResponder::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void TdsResponder::ClearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+std::vector<std::string> TdsResponder::Faults() const {
+    std::lock_guard lock(mutex_);
+    return faults_;
+}
+
+std::string TdsResponder::Received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+int TdsResponder::Connections() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(sessions_.size());
+}
+
+void TdsResponder::Fault(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    faults_.push_back(text);
+}
+
+void TdsResponder::Accept() {
+    while (!stop_) {
+        pollfd wait{socket_, POLLIN, 0};
+        if (poll(&wait, 1, kPollMs) <= 0) {
+            continue;
+        }
+        int client = accept(socket_, nullptr, nullptr);
+        if (client >= 0) {
+            std::lock_guard lock(mutex_);
+            sessions_.emplace_back([this, client] { Serve(client); });
+        }
+    }
+}
+
+void TdsResponder::Serve(int client) {
+    Session session{client, {}};
+    while (!stop_) {
+        pollfd wait{client, POLLIN, 0};
+        if (poll(&wait, 1, kPollMs) <= 0) {
+            continue;
+        }
+        std::uint8_t type = 0;
+        Bytes payload;
+        if (!ReadMessage(client, kMessageTimeoutMs, type, payload)) {
+            break;  // the client closed the connection
+        }
+        {
+            std::lock_guard lock(mutex_);
+            received_.append(payload.begin(), payload.end());
+        }
+        if (type == kPreLogin && refuseTds7_) {
+            break;
+        }
+        if (!Respond(session, type, payload)) {
+            break;
+        }
+    }
+    close(client);
+}
+
+bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& payload) {
+    switch (type) {
+        case kPreLogin:
+            return WriteReply(session.client, PreLoginAnswer());
+        case kLogin7: {
+            TdsLogin login = DecodeLogin7(payload);
+            {
+                std::lock_guard lock(mutex_);
+                logins_.push_back(login);
+            }
+            return WriteReply(session.client, LoginAnswer(login.database));
+        }
+        case kSqlBatch: {
+            TdsRequest request;
+            std::string error;
+            WireWriter out;
+            if (!DecodeSqlBatch(payload, request, error)) {
+                Fault(error);
+                WriteReplyBody(out, TdsReply::Error(error));
+                WriteDone(out, TdsReply::Error(error), false);
+            } else {
+                TdsReply reply = ReplyTo(request);
+                WriteReplyBody(out, reply);
+                WriteDone(out, reply, false);
+            }
+            return WriteReply(session.client, out.bytes());
+        }
+        case kRpc:
+            return WriteReply(session.client, AnswerRpc(session, payload));
+        default: {
+            Fault("a message of type " + std::to_string(type) +
+                  ", which the responder does not answer");
+            return false;
+        }
+    }
+}
+
+Bytes TdsResponder::AnswerRpc(Session& session, const Bytes& payload) {
+    std::vector<TdsRequest> calls;
+    std::string error;
+    WireWriter out;
+    if (!DecodeRpc(payload, calls, error)) {
+        Fault(error);
+        TdsReply failed = TdsReply::Error(error);
+        WriteReplyBody(out, failed);
+        WriteDone(out, failed, false);
+        return out.bytes();
+    }
+    for (size_t i = 0; i < calls.size(); ++i) {
+        TdsRequest& call = calls[i];
+        std::optional<TdsReply> reply;
+        if (call.procedure == "sp_prepare" || call.procedure == "sp_prepexec") {
+            call.handle = nextHandle_++;
+            session.prepared[call.handle] = call.statement;
+            WriteReturnValue(out, call.params.empty() ? "" : call.params[0].name, call.handle);
+        } else if (call.procedure == "sp_execute" || call.procedure == "sp_unprepare") {
+            auto prepared = session.prepared.find(call.handle);
+            if (prepared == session.prepared.end()) {
+                reply = TdsReply::Error(call.procedure + " of handle " +
+                                        std::to_string(call.handle) + ", which was never prepared");
+                Fault(reply->message);
+            } else {
+                call.statement = prepared->second;
+                if (call.procedure == "sp_unprepare") {
+                    session.prepared.erase(prepared);
+                }
+            }
+        } else if (call.procedure.starts_with("sp_cursor")) {
+            // What SQL Server answers a cursor on a statement that is not a single SELECT; the
+            // program's own statements never ask for a cursor, which the tests check.
+            reply = TdsReply::Error(
+                "A server cursor cannot be opened on the given statement or statements. Use a "
+                "default result set or client cursor.");
+        } else if (!Executes(call.procedure)) {
+            reply = TdsReply::Error("a call of " + call.procedure +
+                                    ", which the responder does not answer");
+            Fault(reply->message);
+        }
+        if (!reply && Executes(call.procedure)) {
+            reply = ReplyTo(call);
+        } else {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(call);
+        }
+        if (reply) {
+            WriteReplyBody(out, *reply);
+            WriteDone(out, *reply, true);
+        }
+        WriteProcedureEnd(out, i + 1 < calls.size());
+    }
+    return out.bytes();
+}
+
+TdsReply TdsResponder::ReplyTo(const TdsRequest& request) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    std::vector<std::string> values;
+    for (const auto& value : request.values) {
+        values.push_back(value.value);
+    }
+    const Rule* best = nullptr;
+    for (const auto& rule : answers_) {
+        if (request.statement.starts_with(rule.start) && (!rule.values || *rule.values == values) &&
+            (best == nullptr || std::pair(rule.values.has_value(), rule.start.size()) >
+                                    std::pair(best->values.has_value(), best->start.size()))) {
+            best = &rule;
+        }
+    }
+    if (best != nullptr) {
+        return best->reply;
+    }
+    if (IsSelect(request.statement)) {
+        std::string text = "no answer was set for the query \"" + request.statement + "\"";
+        faults_.push_back(text);
+        return TdsReply::Error(text);
+    }
+    return TdsReply::RowCount(1);
+}
+
+}  // namespace tds

@@ -1,0 +1,113 @@
+#pragma once
+// A loopback SQL Server for tests: it answers the TDS pre-login (no encryption) and login of
+// any number of connections, records every SQL batch and RPC with its statement and parameters,
+// and answers statements as the test tells it. It is strict: a message or call that it does not
+// understand is answered with an error and recorded as a fault, which the test checks.
+//
+//     tds::TdsResponder server;
+//     server.Answer("select count(*) from item_shop", tds::TdsReply::Number(3));
+//     ... connect to server.Address() ...
+//     EXPECT_THAT(server.Faults(), testing::IsEmpty());
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tds/tds_request.h"
+
+namespace tds {
+
+struct TdsLogin {
+    std::uint32_t tdsVersion = 0;  // 0x74000004 for TDS 7.4
+    std::string hostName, userName, password, appName, serverName, language, database;  // UTF-8
+};
+
+// One row of item_shop: its fifteen int columns in table order.
+using ShopRow = std::array<long long, 15>;
+
+// What the responder answers to a statement.
+struct TdsReply {
+    enum class Kind { RowCount, ShopRows, Number, Error };
+    Kind kind = Kind::RowCount;
+    long long number = 0;  // the row count, or the one value of Number
+    std::vector<ShopRow> rows;
+    std::string message;
+
+    // Done, with the count of rows affected.
+    static TdsReply RowCount(long long rows) { return {Kind::RowCount, rows, {}, {}}; }
+    // A result set shaped like item_shop (fifteen named int columns).
+    static TdsReply ShopRows(std::vector<ShopRow> rows) {
+        return {Kind::ShopRows, 0, std::move(rows), {}};
+    }
+    // A result set of one row and one unnamed int column, as "select count(*)" gives.
+    static TdsReply Number(long long value) { return {Kind::Number, value, {}, {}}; }
+    // An error message of severity 16, as a rejected statement gets.
+    static TdsReply Error(std::string message) { return {Kind::Error, 0, {}, std::move(message)}; }
+};
+
+class TdsResponder {
+public:
+    // Listens on 127.0.0.1 at a free port until destroyed.
+    TdsResponder();
+    ~TdsResponder();
+    TdsResponder(const TdsResponder&) = delete;
+    TdsResponder& operator=(const TdsResponder&) = delete;
+
+    int Port() const { return port_; }
+    // "127.0.0.1,<port>", the address,port form of a server name.
+    std::string Address() const;
+
+    // Statements that begin with `start` (UTF-8, byte for byte) get `reply`; with `values`, only
+    // those whose parameter values are these. An answer for given values wins over one for any
+    // values, and a longer start over a shorter one. A statement with no answer gets a row count
+    // of 1, except a SELECT, which is a fault.
+    void Answer(const std::string& start, TdsReply reply,
+                std::optional<std::vector<std::string>> values = std::nullopt);
+    // Plays a server that speaks no TDS 7: every connection is closed at its pre-login.
+    void RefuseTds7() { refuseTds7_ = true; }
+
+    std::vector<TdsLogin> Logins() const;
+    // Every SQL batch and RPC call in the order received.
+    std::vector<TdsRequest> Requests() const;
+    void ClearRequests();
+    // What the responder did not understand, one text per message or call.
+    std::vector<std::string> Faults() const;
+    // Every byte that every connection received, in order.
+    std::string Received() const;
+    int Connections() const;
+
+private:
+    struct Session;
+    void Accept();
+    void Serve(int client);
+    bool Respond(Session& session, std::uint8_t type, const Bytes& payload);
+    Bytes AnswerRpc(Session& session, const Bytes& payload);
+    TdsReply ReplyTo(const TdsRequest& request);
+    void Fault(const std::string& text);
+
+    int socket_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> refuseTds7_{false};
+    std::thread acceptor_;
+    mutable std::mutex mutex_;
+    std::vector<std::thread> sessions_;
+    struct Rule {
+        std::string start;
+        std::optional<std::vector<std::string>> values;
+        TdsReply reply;
+    };
+    std::vector<Rule> answers_;
+    std::vector<TdsLogin> logins_;
+    std::vector<TdsRequest> requests_;
+    std::vector<std::string> faults_;
+    std::string received_;
+    std::atomic<int> nextHandle_{1};
+};
+
+}  // namespace tds
