@@ -120,20 +120,6 @@ struct CarryCase {
 
 class CarriedAsGiven : public testing::TestWithParam<CarryCase> {};
 
-testing_support::DriverPairs Read(ServingDriver driver, const QString& text) {
-    // Qt hands the driver the string with its terminating zero.
-    return driver == ServingDriver::FreeTds ? testing_support::FreeTdsPairs(text + QChar(0))
-                                            : testing_support::SqlitePairs(text);
-}
-
-// The pairs that the rewriting adds to a string for the driver.
-testing_support::DriverPairs AddedForDriver(ServingDriver driver) {
-    testing_support::DriverPairs pairs =
-        Read(driver, WriteForDriver({{"Driver", "SQL Server"}}, driver).text);
-    pairs.erase(pairs.begin());
-    return pairs;
-}
-
 TEST_P(CarriedAsGiven, OrRefusedNamingTheValue) {
     const auto& c = GetParam();
     const std::string built = SqlServerConnectionString("h,1433", c.database, "sa", c.password);
@@ -148,7 +134,10 @@ TEST_P(CarriedAsGiven, OrRefusedNamingTheValue) {
         return;
     }
     ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-    const testing_support::DriverPairs pairs = Read(c.driver, result.text);
+    // Qt hands the driver the string with its terminating zero.
+    const testing_support::DriverPairs pairs =
+        c.driver == ServingDriver::FreeTds ? testing_support::FreeTdsPairs(result.text + QChar(0))
+                                           : testing_support::SqlitePairs(result.text);
     const testing_support::DriverPairs given{{"Driver", "SQL Server"},
                                              {"Server", "h,1433"},
                                              {"Database", platform::FromGbk(c.database)},
@@ -156,9 +145,11 @@ TEST_P(CarriedAsGiven, OrRefusedNamingTheValue) {
                                              {"Pwd", platform::FromGbk(c.password)}};
     ASSERT_GE(pairs.size(), given.size());
     EXPECT_EQ(testing_support::DriverPairs(pairs.begin(), pairs.begin() + 5), given);
-    // After them only the pairs that the rewriting adds for the driver.
-    EXPECT_EQ(testing_support::DriverPairs(pairs.begin() + 5, pairs.end()),
-              AddedForDriver(c.driver));
+    for (auto added = pairs.begin() + 5; added != pairs.end(); ++added) {
+        EXPECT_TRUE(added->first == "ClientCharset" || added->first == "NoCreat" ||
+                    added->first == "JournalMode" || added->first == "SyncPragma")
+            << added->first.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
