@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         AdaptCase{"statementBetweenBlockComments", "/* a */ DELETE FROM item_shop /* b */", true,
                   "/* a */ DELETE FROM item_shop /* b */"},
         AdaptCase{"commentMarksInsideAString", "'/*' -- */", true, "'/*' -- */"},
+        // SQLite reads "/*" with nothing after it as two tokens, and stops at a zero character.
+        AdaptCase{"blockCommentMarkAtTheEnd", "/* a */ /*", true, "/* a */ /*"},
+        AdaptCase{"textAfterAZeroCharacter", QString("-- a\n") + QChar(0) + "delete", false, ""},
         AdaptCase{"statementAfterALineComment", "-- a */\nselect 1 /* b */", true,
                   "-- a */\nselect 1 /* b */"},
         AdaptCase{"ideographicSpaceIsNoBlank", QString(QChar(0x3000)), true,

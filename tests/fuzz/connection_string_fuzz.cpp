@@ -28,6 +28,12 @@ std::optional<QString> AsText(const std::string& gbk) {
     return text;
 }
 
+DriverPairs Read(ServingDriver driver, const QString& text) {
+    // Qt hands the driver the string with its terminating zero.
+    return driver == ServingDriver::FreeTds ? testing_support::FreeTdsPairs(text + QChar(0))
+                                            : testing_support::SqlitePairs(text);
+}
+
 void CheckSqlServer(const std::vector<std::string>& values, ServingDriver driver) {
     const std::string built = SqlServerConnectionString(values[0], values[1], values[2], values[3]);
     QString error;
@@ -50,16 +56,13 @@ void CheckSqlServer(const std::vector<std::string>& values, ServingDriver driver
         Require(result.text.isEmpty(), "a refused string reaches no driver");
         return;
     }
-    const DriverPairs pairs = driver == ServingDriver::FreeTds
-                                  ? testing_support::FreeTdsPairs(result.text + QChar(0))
-                                  : testing_support::SqlitePairs(result.text);
+    const DriverPairs pairs = Read(driver, result.text);
     Require(pairs.size() >= given.size() && DriverPairs(pairs.begin(), pairs.begin() + 5) == given,
             "the driver reads exactly the values given");
-    for (auto added = pairs.begin() + 5; added != pairs.end(); ++added) {
-        Require(added->first == "ClientCharset" || added->first == "NoCreat" ||
-                    added->first == "JournalMode" || added->first == "SyncPragma",
-                "no value adds a keyword");
-    }
+    DriverPairs added = Read(driver, WriteForDriver({{"Driver", "SQL Server"}}, driver).text);
+    added.erase(added.begin());
+    Require(DriverPairs(pairs.begin() + 5, pairs.end()) == added,
+            "no value adds a keyword: after the values only the driver's own pairs");
 }
 
 void CheckOtherBuilders(const std::vector<std::string>& values) {

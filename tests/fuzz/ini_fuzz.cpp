@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::string kMissing = "\x01missing";
-
 // The texts of the lines: CR LF, LF and a lone CR each end one.
 std::vector<std::string> LineTexts(std::string_view content) {
     std::vector<std::string> lines;
@@ -69,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string before = input.ConsumeRemainingBytesAsString();
     const std::string path = FilePath();
     Require(platform::WriteWholeFile(path, before), "the file written");
-    const std::string old = platform::ReadIniValue(path, section, key, kMissing);
+    const std::string old = platform::ReadIniValue(path, section, key, "a");
+    const bool present = old == platform::ReadIniValue(path, section, key, "b");
     Require(old.find_first_of("\r\n") == std::string::npos, "a value never carries a line end");
     if (!IsName(section, "]") || !IsName(key, "=") || key.front() == '[') {
         return 0;
@@ -80,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!written) {
         return 0;
     }
-    Require(platform::ReadIniValue(path, section, key, kMissing) == value, "K reads back");
+    Require(platform::ReadIniValue(path, section, key, "") == value, "K reads back");
     const std::vector<std::string> linesBefore = LineTexts(before);
     std::vector<std::string> linesAfter = LineTexts(platform::ReadWholeFile(path).value_or(""));
-    if (old != kMissing) {
+    if (present) {
         Require(linesAfter.size() == linesBefore.size(), "a changed key adds no line");
         size_t changed = 0;
         for (size_t i = 0; i < linesBefore.size(); ++i) {

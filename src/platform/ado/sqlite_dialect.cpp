@@ -62,20 +62,23 @@ bool IsSqliteBlank(QChar c) {
 }
 
 // True when the statement is empty or holds nothing but blanks and comments as SQLite reads
-// them: "--" up to the end of its line, "/*" up to the next "*/" or the end of the text. Any
-// other character is the start of a token, a quotation mark opening a string or name included:
-// text in quotes is never taken for a comment.
+// them, up to its first zero character: "--" up to the end of its line, "/*" with a character
+// after it up to the next "*/" or the end of the text. Any other character is the start of a
+// token, a quotation mark opening a string or name included: text in quotes is never taken for
+// a comment.
 bool HoldsNoToken(const QString& statement) {
-    for (qsizetype at = 0; at < statement.size();) {
-        if (IsSqliteBlank(statement[at])) {
+    const qsizetype zero = statement.indexOf(QChar(0));
+    const QStringView text = QStringView(statement).first(zero < 0 ? statement.size() : zero);
+    for (qsizetype at = 0; at < text.size();) {
+        if (IsSqliteBlank(text[at])) {
             ++at;
-        } else if (QStringView(statement).mid(at, 2) == u"--") {
-            at = statement.indexOf(u'\n', at + 2);
+        } else if (text.mid(at, 2) == u"--") {
+            at = text.indexOf(u'\n', at + 2);
             if (at < 0) {
                 return true;
             }
-        } else if (QStringView(statement).mid(at, 2) == u"/*") {
-            at = statement.indexOf(QStringLiteral("*/"), at + 2);
+        } else if (text.mid(at, 2) == u"/*" && at + 2 < text.size()) {
+            at = text.indexOf(u"*/", at + 2);
             if (at < 0) {
                 return true;
             }
