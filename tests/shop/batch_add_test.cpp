@@ -22,8 +22,8 @@ using testing_support::ShopItem;
 using testing_support::ShopTableRow;
 using testing_support::ShopWindow;
 
-// The clock reads day 348, 10:00:00: ProvisionalSortIndex(k) is 3480000 + 36000 + k.
-constexpr long long kProvisionalBase = 3516000;
+// The clock reads 14 December, 10:00:00: ProvisionalSortIndex(k) is 121400000 + 36000 + k.
+constexpr long long kProvisionalBase = 121'436'000;
 
 const std::string kDesignList = "46708\r\n46767\r\n46857\r\n46158\r\n46797\r\n";
 

@@ -105,9 +105,9 @@ TEST_F(SingleItemEditor, AddWithEmptyBoxesWritesAndInsertsTheDefaults) {
     const std::vector<ShopTableRow> rows = shop_.Rows();
     ASSERT_EQ(rows.size(), kShop.size() + 1);
     const ShopTableRow added = rows.back();
-    // Day of the year × 10000 + second of the day + the item id.
-    EXPECT_GE(added[0], 10000 + 46708);
-    EXPECT_LE(added[0], 3'746'399 + 46708);
+    // Month and day × 100000 + second of the day + the item id.
+    EXPECT_GE(added[0], 10'100'000 + 46708);
+    EXPECT_LE(added[0], 123'186'399 + 46708);
     EXPECT_EQ((ShopTableRow{added[0], 1, 1, 2, 46708, 0, 0, 1, 188888, 1888, 0, 0, 0, 0, 0}),
               added);
     EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[46708]添加完毕!"));
