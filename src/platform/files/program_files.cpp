@@ -120,4 +120,12 @@ bool WriteWholeFile(const std::string& path, const std::string& content) {
     return true;
 }
 
+bool RestrictToOwner(const std::string& path) {
+    std::error_code error;
+    std::filesystem::permissions(
+        NativePath(path), std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+        std::filesystem::perm_options::remove, error);
+    return !error;
+}
+
 }  // namespace platform
