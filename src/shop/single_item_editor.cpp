@@ -98,11 +98,7 @@ void LoadSelectedItemIntoEditor() {
 }
 
 void AddShopItem() {
-    if (CurrentCategory.ItemType.empty() || CurrentCategory.SubType.empty()) {
-        MainWindow.MessageBox("请先点击需要添加到的商店菜单");
-        return;
-    }
-    if (AskIfEmpty(编辑框1, "请输入ID")) {
+    if (AskForCategoryIfNone() || AskIfEmpty(编辑框1, "请输入ID")) {
         return;
     }
     DefaultIfEmpty(编辑框2, "1");
@@ -119,7 +115,8 @@ void AddShopItem() {
 }
 
 void ModifySelectedItem() {
-    if (AskIfEmpty(编辑框1, "请输入ID") || AskIfEmpty(编辑框2, "请输入数量")) {
+    if (AskForCategoryIfNone() || AskIfEmpty(编辑框1, "请输入ID") ||
+        AskIfEmpty(编辑框2, "请输入数量")) {
         return;
     }
     DefaultIfEmpty(编辑框3, "188");
