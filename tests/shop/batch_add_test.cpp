@@ -283,6 +283,22 @@ TEST_F(BatchAddTest, RejectedInsertsAreCountedInTheClosingTitle) {
     EXPECT_EQ(Gbk(titles.Titles().back()), Gbk(closing)) << "stays in view after the renumbering";
 }
 
+TEST_F(BatchAddTest, ARangeWhoseEveryInsertIsRefusedSaysSoAfterTheRenumbering) {
+    testing_support::RunOnShopFile(shop.ShopFile(),
+                                   "create trigger refuse_all before insert on item_shop begin "
+                                   "select raise(abort, 'item_shop is read-only'); end");
+    OpenWithAdvancedMode();
+    UseRange("10", "12", false);
+    testing_support::TitleRecorder titles;
+
+    testing_support::Click("批量添加");
+
+    EXPECT_EQ(shop.Rows().size(), 2u);
+    const std::string closing = "批量添加完毕共0个!  10-12  另有3个添加失败! ";
+    EXPECT_EQ(Gbk(testing_support::LastOf(titles).substr(0, closing.size())), Gbk(closing));
+    EXPECT_NE(testing_support::IndexOf(titles, "物品序列号重新计算、保存完毕!   " + TitleText), -1);
+}
+
 TEST_F(BatchAddTest, ClickOnAnotherTabDuringTheBatchRunsAfterIt) {
     OpenWithAdvancedMode();
     UseRange("48965", "48992", false);

@@ -194,6 +194,21 @@ TEST_F(CategoryView, AnEmptyCategoryEmptiesTheList) {
     EXPECT_EQ(Gbk(WindowTitle()), Gbk("分类读取完毕! 共有0个商品  -" + TitleText));
 }
 
+TEST_F(CategoryView, ACategoryThatCannotBeReadSaysWhy) {
+    ShopWindow shop({ShopItem(1, 1, 2, 50)});
+    shop.Connect();
+    shop.OpenCategory(0, 0);
+    ShopConnection->Execute("ALTER TABLE item_shop RENAME TO item_shop_gone");
+
+    shop.OpenCategory(0, 1);
+
+    const std::string failed = "分类读取失败! ";
+    EXPECT_EQ(Gbk(WindowTitle().substr(0, failed.size())), Gbk(failed));
+    EXPECT_NE(WindowTitle().find("item_shop"), std::string::npos) << WindowTitle();
+    EXPECT_EQ(超级列表框1.RowCount(), 0);
+    EXPECT_EQ(LoadedCategory(), "1/3");
+}
+
 TEST_F(CategoryView, TheTimerTickAfterAnImportReloadsOnceAndStops) {
     ShopWindow shop({ShopItem(1, 1, 2, 50)});
     shop.Connect();
