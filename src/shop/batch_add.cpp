@@ -109,8 +109,7 @@ void FinishBatchAdd(const std::string& closingText, const BatchAddTally& tally) 
 }  // namespace
 
 void BatchAdd() {
-    if (CurrentCategory.ItemType.empty() || CurrentCategory.SubType.empty()) {
-        MainWindow.MessageBox("请先点击需要添加到的商店菜单");
+    if (AskForCategoryIfNone()) {
         return;
     }
     DefaultIfEmpty(编辑框2, "1");

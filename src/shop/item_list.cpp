@@ -42,12 +42,19 @@ std::string EncodeItemListRows() {
 void FillItemList(const ParameterisedStatement& select) {
     ShopRecordset->Open(kCountStatement, *ShopConnection, true,
                         {CurrentCategory.ItemType, CurrentCategory.SubType});
+    std::string failure = ShopRecordset->LastStatementError();
     CurrentCategory.ItemCount = static_cast<int>(NumberOf(ShopRecordset->GetFieldValue("")));
     ShopRecordset->Open(select.Text, *ShopConnection, true, select.Parameters);
+    if (failure.empty()) {
+        failure = ShopRecordset->LastStatementError();
+    }
     超级列表框1.SetListItemData(EncodeItemListRows());
     ShopRecordset->Close();
-    MainWindow.SetTitle("分类读取完毕! 共有" + std::to_string(CurrentCategory.ItemCount) +
-                        "个商品  -" + TitleText);
+    // A category that could not be read is not shown as an empty one.
+    MainWindow.SetTitle(failure.empty()
+                            ? "分类读取完毕! 共有" + std::to_string(CurrentCategory.ItemCount) +
+                                  "个商品  -" + TitleText
+                            : "分类读取失败! " + failure + "   " + TitleText);
     编辑框1.SetEnabled(true);
     编辑框2.SetEnabled(true);
     编辑框3.SetEnabled(true);

@@ -18,8 +18,8 @@ struct ParameterisedStatement {
 
 // Counts the rows of CurrentCategory into CurrentCategory.ItemCount, runs select (the rows of
 // that category) on ShopRecordset, hands all its rows to 超级列表框1 in one assignment, closes
-// the recordset, writes the count into the title and makes 编辑框1 to 编辑框4 and 添加按钮
-// available.
+// the recordset, writes the count into the title (or, when the database rejected either
+// statement, its reason) and makes 编辑框1 to 编辑框4 and 添加按钮 available.
 void FillItemList(const ParameterisedStatement& select);
 
 // The ListItemData block of the rows of ShopRecordset's open result: RecordCount() rows from the

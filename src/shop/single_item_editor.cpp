@@ -61,7 +61,7 @@ void SetItemControlsEnabled(bool enabled) {
 
 // Runs the statement of an add, modify or delete and reports it in the title as
 // "本条数据[subject]<action>完毕!", or, when the database rejects it, as failed with the
-// database's reason.
+// database's reason; a failure is written again after the reload, so that it stays in view.
 void RunItemChange(const std::string& statement, const StatementParameters& parameters,
                    const char* action, const std::string& subject) {
     ShopRecordset->Open(statement, *ShopConnection, true, parameters);
@@ -78,6 +78,9 @@ void RunItemChange(const std::string& statement, const StatementParameters& para
     MainWindow.SetTitle(status);
     if (!选择框2.Ticked()) {
         RefreshCategoryView();
+        if (!error.empty()) {
+            MainWindow.SetTitle(status);
+        }
     }
 }
 
@@ -98,11 +101,7 @@ void LoadSelectedItemIntoEditor() {
 }
 
 void AddShopItem() {
-    if (CurrentCategory.ItemType.empty() || CurrentCategory.SubType.empty()) {
-        MainWindow.MessageBox("请先点击需要添加到的商店菜单");
-        return;
-    }
-    if (AskIfEmpty(编辑框1, "请输入ID")) {
+    if (AskForCategoryIfNone() || AskIfEmpty(编辑框1, "请输入ID")) {
         return;
     }
     DefaultIfEmpty(编辑框2, "1");
@@ -119,7 +118,8 @@ void AddShopItem() {
 }
 
 void ModifySelectedItem() {
-    if (AskIfEmpty(编辑框1, "请输入ID") || AskIfEmpty(编辑框2, "请输入数量")) {
+    if (AskForCategoryIfNone() || AskIfEmpty(编辑框1, "请输入ID") ||
+        AskIfEmpty(编辑框2, "请输入数量")) {
         return;
     }
     DefaultIfEmpty(编辑框3, "188");

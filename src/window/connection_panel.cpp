@@ -59,8 +59,8 @@ void SaveConnectionSettings() {
     WriteSetting(SettingsKeyAddressMode, ConnectionSettings.AddressMode);
     WriteScrambledSetting(SettingsKeyAddress, 编辑框5.Text());
     WriteScrambledSetting(SettingsKeyPort, 编辑框6.Text());
-    WriteScrambledSetting(SettingsKeyAccount, 编辑框7.Text());
-    WriteScrambledSetting(SettingsKeyPassword, 编辑框8.Text());
+    WriteSecretSetting(SettingsKeyAccount, 编辑框7.Text());
+    WriteSecretSetting(SettingsKeyPassword, 编辑框8.Text());
     WriteScrambledSetting(SettingsKeyDatabaseName, 编辑框9.Text());
     if (ReadSetting(SettingsKeyAutoConnect, "") != "1") {
         WriteSetting(SettingsKeyAutoConnect, "0");

@@ -24,3 +24,11 @@ std::string ReadScrambledSetting(const std::string& key) {
 bool WriteScrambledSetting(const std::string& key, const std::string& value) {
     return WriteSetting(key, ScrambleText(value, JoinScramblerKey()));
 }
+
+bool WriteSecretSetting(const std::string& key, const std::string& value) {
+    const std::string path = SettingsFilePath();
+    if (platform::FileExists(path) && !platform::RestrictToOwner(path)) {
+        return false;
+    }
+    return WriteScrambledSetting(key, value);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file Varnou商城.ini in the program's folder: one section of eight keys, read and
 // written one key at a time. It holds the login, which the scrambler only hides from a casual
-// look, so a file that a write creates is readable and writable by its owner alone.
+// look, so a file that a write creates is readable and writable by its owner alone, and an
+// existing file is made so before the account or the password is written into it.
 #include <string>
 
 inline constexpr char SettingsSection[] = "数据库配置";
@@ -27,3 +28,6 @@ bool WriteSetting(const std::string& key, const std::string& value);
 // key reads as the empty text.
 std::string ReadScrambledSetting(const std::string& key);
 bool WriteScrambledSetting(const std::string& key, const std::string& value);
+// The same for a secret (the account or the password): an existing file is first made its
+// owner's alone; when that fails the secret is not written.
+bool WriteSecretSetting(const std::string& key, const std::string& value);

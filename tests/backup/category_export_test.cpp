@@ -100,6 +100,35 @@ TEST(CategoryExportTest, AddingIsRefusedUntilACategoryTabIsClickedAgain) {
     EXPECT_EQ(超级列表框1.RowCount(), listedRows);
 }
 
+// A modify takes the hot-sell flag from the current category: until a category tab is clicked
+// again it is refused, so that a row of 热销 keeps its hot_sell.
+TEST(CategoryExportTest, ModifyingIsRefusedUntilACategoryTabIsClickedAgain) {
+    BackupWindow shop(kShop);
+    shop.OpenCategory(0, 2);  // 推荐 / 热销
+    testing_support::Click("选择框2");
+    shop.Answers().ChooseNextFile(shop.PathOf("hot.sql"));
+    ExportSubCategoryBackup();
+    testing_support::ClickRow("超级列表框1", 0);
+    testing_support::DoubleClick("超级列表框1", 0);
+    编辑框3.SetText("555");
+
+    testing_support::Click("修改按钮");
+
+    ASSERT_EQ(shop.Answers().MessageBoxes().size(), 1u);
+    EXPECT_EQ(Gbk(shop.Answers().MessageBoxes()[0].text), Gbk("请先点击需要添加到的商店菜单"));
+    EXPECT_EQ(shop.Rows(), kShop);
+
+    testing_support::ClickTab("高级选择夹2", 2);
+    testing_support::ClickRow("超级列表框1", 0);
+    testing_support::DoubleClick("超级列表框1", 0);
+    编辑框3.SetText("555");
+    testing_support::Click("修改按钮");
+
+    ShopTableRow modified = ShopItem(3, 1, 4, 102);
+    modified[8] = 555;
+    EXPECT_EQ(shop.Rows().at(2), modified);
+}
+
 TEST(CategoryExportTest, DoesNothingWhileTheHelpTabIsCurrent) {
     testing_support::ShopWindow shop(kShop);
     shop.Connect();

@@ -5,6 +5,7 @@
 #include "backup/export_rows.h"
 #include "backup_window.h"
 #include "platform/files/program_files.h"
+#include "support/file_size_limit.h"
 #include "support/gbk_text.h"
 #include "support/gui_operator.h"
 #include "window/main_window_form.h"
@@ -127,6 +128,27 @@ TEST(ShopExportTest, FailedWriteIsReportedAsFailure) {
     Click("导出商城");
 
     EXPECT_EQ(Gbk(WindowTitle()), Gbk("导出失败! 无法写入文件: " + path));
+}
+
+// On a full disk the earlier backup stays as it was, and no part of the new script is left.
+TEST(ShopExportTest, FailedWriteKeepsTheEarlierBackup) {
+    std::vector<testing_support::ShopTableRow> rows;
+    for (int row = 1; row <= 100; ++row) {
+        rows.push_back(ShopItem(row, 1, 2, 46000 + row));
+    }
+    BackupWindow shop(rows);
+    const std::string path = shop.PathOf("shop.sql");
+    const std::string earlier = Opening("use [World]");
+    ASSERT_TRUE(platform::WriteWholeFile(path, earlier));
+    const auto filesBefore = FileCount(shop.Folder().path());
+    shop.Answers().ChooseNextFile(path);
+    {
+        testing_support::FileSizeLimit fullDisk(2048);
+        Click("导出商城");
+    }
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("导出失败! 无法写入文件: " + path));
+    EXPECT_EQ(BackupWindow::FileBytes(path), earlier);
+    EXPECT_EQ(FileCount(shop.Folder().path()), filesBefore);
 }
 
 TEST(ShopExportTest, RowLoopStopsAtTheEndOfTheRows) {

@@ -22,8 +22,8 @@ using testing_support::ShopItem;
 using testing_support::ShopTableRow;
 using testing_support::ShopWindow;
 
-// The clock reads day 348, 10:00:00: ProvisionalSortIndex(k) is 3480000 + 36000 + k.
-constexpr long long kProvisionalBase = 3516000;
+// The clock reads 14 December, 10:00:00: ProvisionalSortIndex(k) is 121400000 + 36000 + k.
+constexpr long long kProvisionalBase = 121'436'000;
 
 const std::string kDesignList = "46708\r\n46767\r\n46857\r\n46158\r\n46797\r\n";
 
@@ -281,6 +281,22 @@ TEST_F(BatchAddTest, RejectedInsertsAreCountedInTheClosingTitle) {
     EXPECT_NE(closing.find("item 46767 is banned"), std::string::npos) << closing;
     EXPECT_NE(testing_support::IndexOf(titles, "物品序列号重新计算、保存完毕!   " + TitleText), -1);
     EXPECT_EQ(Gbk(titles.Titles().back()), Gbk(closing)) << "stays in view after the renumbering";
+}
+
+TEST_F(BatchAddTest, ARangeWhoseEveryInsertIsRefusedSaysSoAfterTheRenumbering) {
+    testing_support::RunOnShopFile(shop.ShopFile(),
+                                   "create trigger refuse_all before insert on item_shop begin "
+                                   "select raise(abort, 'item_shop is read-only'); end");
+    OpenWithAdvancedMode();
+    UseRange("10", "12", false);
+    testing_support::TitleRecorder titles;
+
+    testing_support::Click("批量添加");
+
+    EXPECT_EQ(shop.Rows().size(), 2u);
+    const std::string closing = "批量添加完毕共0个!  10-12  另有3个添加失败! ";
+    EXPECT_EQ(Gbk(testing_support::LastOf(titles).substr(0, closing.size())), Gbk(closing));
+    EXPECT_NE(testing_support::IndexOf(titles, "物品序列号重新计算、保存完毕!   " + TitleText), -1);
 }
 
 TEST_F(BatchAddTest, ClickOnAnotherTabDuringTheBatchRunsAfterIt) {

@@ -104,6 +104,31 @@ TEST_F(CategoryView, AClickOnAMainTabLoadsItsFirstSubCategory) {
     EXPECT_TRUE(IsEnabled("选择框2"));
 }
 
+// A click on a tab that is current already raises no tab-changed event: the view still ends on
+// what the strips show, and a click on the current sub tab reloads it.
+TEST_F(CategoryView, AClickOnTheCurrentTabLoadsWhatTheStripsShow) {
+    ShopWindow shop(OneRowPerCategory());
+    shop.Connect();
+    shop.OpenCategory(0, 3);
+    ASSERT_EQ(LoadedCategory(), "1/5");
+
+    ClickTab("高级选择夹1", 0);
+
+    EXPECT_EQ(高级选择夹2.CurrentTab(), 0);
+    EXPECT_EQ(LoadedCategory(), "1/2");
+    EXPECT_EQ(ShownGuids(), "1102");
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("分类读取完毕! 共有1个商品  -" + TitleText));
+
+    testing_support::RunOnShopFile(shop.ShopFile(),
+                                   "insert into item_shop values "
+                                   "(99, 1, 1, 2, 777, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0)");
+    ClickTab("高级选择夹2", 0);
+
+    EXPECT_EQ(LoadedCategory(), "1/2");
+    EXPECT_EQ(ShownGuids(), "1102,777");
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("分类读取完毕! 共有2个商品  -" + TitleText));
+}
+
 // When the reload runs before the sub tab is set back to 0, a sub tab beyond the new main
 // category's count loads nothing and leaves the list and CurrentCategory as they were.
 TEST_F(CategoryView, ASubTabBeyondTheMainCategoryLoadsNothing) {
@@ -167,6 +192,21 @@ TEST_F(CategoryView, AnEmptyCategoryEmptiesTheList) {
     EXPECT_EQ(超级列表框1.RowCount(), 0);
     EXPECT_EQ(CurrentCategory.ItemCount, 0);
     EXPECT_EQ(Gbk(WindowTitle()), Gbk("分类读取完毕! 共有0个商品  -" + TitleText));
+}
+
+TEST_F(CategoryView, ACategoryThatCannotBeReadSaysWhy) {
+    ShopWindow shop({ShopItem(1, 1, 2, 50)});
+    shop.Connect();
+    shop.OpenCategory(0, 0);
+    ShopConnection->Execute("ALTER TABLE item_shop RENAME TO item_shop_gone");
+
+    shop.OpenCategory(0, 1);
+
+    const std::string failed = "分类读取失败! ";
+    EXPECT_EQ(Gbk(WindowTitle().substr(0, failed.size())), Gbk(failed));
+    EXPECT_NE(WindowTitle().find("item_shop"), std::string::npos) << WindowTitle();
+    EXPECT_EQ(超级列表框1.RowCount(), 0);
+    EXPECT_EQ(LoadedCategory(), "1/3");
 }
 
 TEST_F(CategoryView, TheTimerTickAfterAnImportReloadsOnceAndStops) {

@@ -1,6 +1,7 @@
 #include "window/connection_panel.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -291,6 +292,23 @@ TEST(ConnectDatabase, WritesAutoConnectZeroUnlessItIsOne) {
         shop.Connect();
         EXPECT_EQ(Gbk(ReadSetting(SettingsKeyAutoConnect, "<missing>")), Gbk(after));
     }
+}
+
+TEST(ConnectDatabase, MakesASettingsFileThatOthersCanReadOwnerOnlyBeforeSavingTheLogin) {
+    ShopWindow shop;
+    ASSERT_TRUE(WriteSetting(SettingsKeyAutoConnect, "0"));
+    const std::string file = platform::GbkToUtf8(SettingsFilePath());
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    shop.Start();
+    Fill({false, false, "127.0.0.1", "1433", shop.ShopFileName(), "sa", "secret"});
+
+    Click("连接数据库");
+
+    ASSERT_TRUE(ShopConnection->IsOpen());
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(Gbk(ReadScrambledSetting(SettingsKeyPassword)), Gbk("secret"));
 }
 
 TEST(ConnectDatabase, SavesAnEmptyPasswordAsAnEmptyValue) {

@@ -14,7 +14,10 @@ struct LocalDateTime {
     int minute = 0;
     int second = 0;
 
-    int SecondOfDay() const { return hour * 3600 + minute * 60 + second; }
+    int SecondOfDay() const { return hour * 3600 + minute * 60 + second; }  // 0 to 86399
+    // The date as the digits of month and day, 101 (1 January) to 1231: rises day by day within
+    // a year.
+    int MonthAndDay() const { return month * 100 + day; }
     bool operator==(const LocalDateTime&) const = default;
 };
 

@@ -1,5 +1,10 @@
 #include "platform/files/program_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +22,42 @@ std::string& FolderOverride() {
 
 std::filesystem::path NativePath(const std::string& gbkPath) {
     return std::filesystem::path(GbkToUtf8(gbkPath));
+}
+
+bool WriteAll(int file, const std::string& content) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t count = write(file, content.data() + written, content.size() - written);
+        if (count < 0 && errno != EINTR) {
+            return false;
+        }
+        written += count < 0 ? 0 : static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// Creates a new file beside target, readable as the process's umask allows; -1 when it cannot.
+int CreateFileBeside(const std::filesystem::path& target, std::filesystem::path& created) {
+    static unsigned attempt = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        created = target;
+        created += "." + std::to_string(getpid()) + "-" + std::to_string(++attempt) + ".new";
+        const int file = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST) {
+            return file;
+        }
+    }
+    return -1;
+}
+
+// Makes the rename of a file in folder durable; a folder that cannot be synced (some file
+// systems refuse) leaves the file in place all the same.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (handle >= 0) {
+        fsync(handle);
+        close(handle);
+    }
 }
 
 }  // namespace
@@ -55,14 +96,36 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return content;
 }
 
+// The content goes into a new file in the same folder, which takes the place of the old file
+// only once it is wholly written and on disk; on any failure the new file is removed and the old
+// one stays as it was. (QSaveFile does the same but goes on when the sync to disk fails.)
 bool WriteWholeFile(const std::string& path, const std::string& content) {
-    std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
-    if (!out) {
+    const std::filesystem::path target = NativePath(path);
+    std::filesystem::path created;
+    const int file = CreateFileBeside(target, created);
+    if (file < 0) {
         return false;
     }
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    return !out.fail();
+    // A replaced file keeps its permissions.
+    struct stat existing {};
+    const bool keptMode =
+        stat(target.c_str(), &existing) != 0 || fchmod(file, existing.st_mode & 07777) == 0;
+    const bool written = keptMode && WriteAll(file, content) && fsync(file) == 0;
+    const bool closed = close(file) == 0;
+    if (!written || !closed || rename(created.c_str(), target.c_str()) != 0) {
+        unlink(created.c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool RestrictToOwner(const std::string& path) {
+    std::error_code error;
+    std::filesystem::permissions(
+        NativePath(path), std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+        std::filesystem::perm_options::remove, error);
+    return !error;
 }
 
 }  // namespace platform
