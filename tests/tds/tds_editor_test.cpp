@@ -82,6 +82,20 @@ TEST_F(TdsEditor, CategoryLoadCountsThenReadsTheCategory) {
     EXPECT_EQ(超级列表框1.RowCount(), 2);
 }
 
+TEST_F(TdsEditor, CategoryOfManyPacketsIsListedWhole) {
+    std::vector<ShopTableRow> rows;
+    for (int i = 1; i <= 3000; ++i) {
+        rows.push_back(ShopItem(i, 1, 2, 46000 + i));
+    }
+    shop.ShowRows(rows);
+
+    testing_support::ClickTab("高级选择夹2", 1);
+    testing_support::ClickTab("高级选择夹2", 0);
+
+    ASSERT_EQ(超级列表框1.RowCount(), 3000);
+    EXPECT_EQ(超级列表框1.CellText(2999, 0), "3000");
+}
+
 TEST_F(TdsEditor, AddInsertsTheBoxesThenReloads) {
     testing_support::TypeText("编辑框1", "46857");
     testing_support::TypeText("编辑框2", "5");
