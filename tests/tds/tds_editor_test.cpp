@@ -143,6 +143,18 @@ TEST_F(TdsEditor, RenumberingSendsItsTwoBatchesThenReloads) {
     EXPECT_EQ(shop.Sent(), Then({{kCreateScratch, {}}, {kRenumber, {}}}, kLoad));
 }
 
+TEST_F(TdsEditor, RejectedRenumberingShowsTheServersMessage) {
+    shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
+    shop.Answer(kRenumber, tds::TdsReply::Error("sort_idx is frozen"));
+    EditRow(0);
+
+    Click("排序按钮");
+
+    const std::string title = testing_support::WindowTitle();
+    EXPECT_EQ(title.rfind("物品序列号重新计算失败! ", 0), 0u) << platform::GbkToUtf8(title);
+    EXPECT_NE(title.find("sort_idx is frozen"), std::string::npos) << platform::GbkToUtf8(title);
+}
+
 TEST_F(TdsEditor, CategoryChangeUpdatesTheRowThenRenumbersAndReloads) {
     shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
     testing_support::ClickRow("超级列表框1", 1);
