@@ -106,6 +106,7 @@ TEST(CategoryExportTest, ModifyingIsRefusedUntilACategoryTabIsClickedAgain) {
     BackupWindow shop(kShop);
     shop.OpenCategory(0, 2);  // 推荐 / 热销
     testing_support::Click("选择框2");
+    const std::vector<ShopTableRow> before = shop.Rows();
     shop.Answers().ChooseNextFile(shop.PathOf("hot.sql"));
     ExportSubCategoryBackup();
     testing_support::ClickRow("超级列表框1", 0);
@@ -116,7 +117,7 @@ TEST(CategoryExportTest, ModifyingIsRefusedUntilACategoryTabIsClickedAgain) {
 
     ASSERT_EQ(shop.Answers().MessageBoxes().size(), 1u);
     EXPECT_EQ(Gbk(shop.Answers().MessageBoxes()[0].text), Gbk("请先点击需要添加到的商店菜单"));
-    EXPECT_EQ(shop.Rows(), kShop);
+    EXPECT_EQ(shop.Rows(), before);
 
     testing_support::ClickTab("高级选择夹2", 2);
     testing_support::ClickRow("超级列表框1", 0);

@@ -186,13 +186,18 @@ TEST_F(RuntimeTest, TheListRaisesDoubleAndRightClicks) {
     EXPECT_EQ(log_, (Log{"OnListRightClick", "OnListDoubleClick", "OnListDoubleClick"}));
 }
 
-TEST_F(RuntimeTest, AClickOnATabNotifiesFirstAndThenChangesTheTab) {
+TEST_F(RuntimeTest, AClickOnATabNotifiesFirstAndThenChangesTheTabAlsoWhenItIsCurrent) {
     Start();
     EXPECT_FALSE(testing_support::IsShown("页内标签"));
     testing_support::ClickTab("选择夹", 1);
     EXPECT_EQ(log_, (Log{"OnTabNotification:1", "OnTabChanged"}));
     EXPECT_EQ(选择夹.CurrentTab(), 1);
     EXPECT_TRUE(testing_support::IsShown("页内标签"));
+
+    // A click on the current tab chooses it again.
+    log_.clear();
+    testing_support::ClickTab("选择夹", 1);
+    EXPECT_EQ(log_, (Log{"OnTabNotification:1", "OnTabChanged"}));
 
     // The program's own write of the tab raises nothing.
     log_.clear();

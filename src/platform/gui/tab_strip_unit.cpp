@@ -49,10 +49,15 @@ TabStripUnit::TabStripUnit(LiveForm& form, const Unit& design, QWidget* parent)
             Raise(Event::TabChanged);
         }
     });
-    // A click on an available tab, before the tab becomes current.
+    // A click on an available tab, before the tab becomes current. A click on the tab that is
+    // current already chooses it again: Qt reports no change then, so the tab-changed event is
+    // raised here, after the notification as for any other tab.
     QObject::connect(bar, &QTabBar::tabBarClicked, strip_, [this](int tab) {
         if (tab >= 0 && strip_->Bar()->isTabEnabled(tab)) {
             Raise(Event::TabNotification, tab);
+            if (tab == strip_->Bar()->currentIndex()) {
+                Raise(Event::TabChanged);
+            }
         }
     });
 }
