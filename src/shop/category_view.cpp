@@ -8,18 +8,6 @@
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
-namespace {
-
-// A click on the tab that is current already raises no tab-changed event, so its notification
-// reloads: the view then shows (main tab, sub tab) as the strips do.
-void ReloadOnClickOfCurrentTab(const platform::gui::TabStrip& strip, int clickedTab) {
-    if (clickedTab == strip.CurrentTab()) {
-        RefreshCategoryView();
-    }
-}
-
-}  // namespace
-
 void RefreshCategoryView() {
     if (!ShopConnection->IsOpen()) {
         MainWindow.SetTitle("请先连接数据库   " + TitleText);
@@ -58,16 +46,13 @@ void RefreshOnMainTabChange() {
     RefreshCategoryView();
 }
 
-void ResetSubTabsOnMainTabEvent(int clickedTab) {
+void ResetSubTabsOnMainTabEvent(int) {
     超级列表框1.SetVisible(true);
     高级选择夹2.SetVisible(true);
     高级选择夹2.SetCurrentTab(0);
-    ReloadOnClickOfCurrentTab(高级选择夹1, clickedTab);
 }
 
-void IgnoreSubTabEvent(int clickedTab) {
-    ReloadOnClickOfCurrentTab(高级选择夹2, clickedTab);
-}
+void IgnoreSubTabEvent(int) {}
 
 void ReloadAfterImport() {
     RefreshCategoryView();

@@ -14,14 +14,11 @@ void LoadCategory(int itemType, int subType);
 // Current tab of 高级选择夹1 changed.
 void RefreshOnMainTabChange();
 
-// Second notification of 高级选择夹1, raised by a click on clickedTab before it becomes current:
-// shows the list and the sub strip, sub tab 0 current. A click on the main tab that is current
-// already also reloads, since no tab-changed event follows it.
-void ResetSubTabsOnMainTabEvent(int clickedTab);
+// Second notification of 高级选择夹1: shows the list and the sub strip, sub tab 0 current.
+void ResetSubTabsOnMainTabEvent(int ignored);
 
-// Second notification of 高级选择夹2: a click on the sub tab that is current already reloads it;
-// a click on another one is left to the tab-changed event.
-void IgnoreSubTabEvent(int clickedTab);
+// Second notification of 高级选择夹2: nothing to do.
+void IgnoreSubTabEvent(int ignored);
 
 // Tick of 时钟1, armed once by an import: reloads and stops the timer.
 void ReloadAfterImport();

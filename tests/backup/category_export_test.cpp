@@ -130,6 +130,25 @@ TEST(CategoryExportTest, ModifyingIsRefusedUntilACategoryTabIsClickedAgain) {
     EXPECT_EQ(shop.Rows().at(2), modified);
 }
 
+TEST(CategoryExportTest, AModifyAfterTheExportIsSavedAlsoWhenAnotherProcessReadTheShop) {
+    BackupWindow shop(kShop);
+    shop.OpenCategory(1, 1);
+    shop.Answers().ChooseNextFile(shop.PathOf("gems.sql"));
+    ExportSubCategoryBackup();
+    EXPECT_EQ(
+        testing_support::NumberFromShopFile(shop.ShopFile(), "select count(*) from item_shop"),
+        static_cast<long long>(kShop.size()));
+
+    testing_support::ClickTab("高级选择夹2", 1);  // a modify needs a current category again
+    testing_support::DoubleClick("超级列表框1", 0);
+    编辑框3.SetText("555");
+    testing_support::Click("修改按钮");
+
+    EXPECT_EQ(testing_support::NumberFromShopFile(
+                  shop.ShopFile(), "select count(*) from item_shop where batch_price = 555"),
+              1);
+}
+
 TEST(CategoryExportTest, DoesNothingWhileTheHelpTabIsCurrent) {
     testing_support::ShopWindow shop(kShop);
     shop.Connect();

@@ -114,6 +114,22 @@ TEST_F(AdoRecordsetTest, ChineseInStatementTextAndColumnNames) {
         << testing::PrintToString(Gbk(recordset.LastStatementError()));
 }
 
+TEST_F(AdoRecordsetTest, ALongTextComesBackWhole) {
+    std::string text;
+    for (int piece = 0; text.size() < 3'000'000; ++piece) {
+        text += "商城" + std::to_string(piece) + (piece % 7 == 0 ? "''" : " ");
+    }
+    ASSERT_TRUE(recordset.Open("select '" + text + "'", shop.connection, true));
+    std::string expected;
+    for (size_t at = 0; at < text.size(); ++at) {
+        expected += text[at];
+        at += text.compare(at, 2, "''") == 0 ? 1 : 0;
+    }
+    const std::string fetched = TextOf(recordset.GetFieldValueAt(0));
+    EXPECT_EQ(fetched.size(), expected.size());
+    EXPECT_TRUE(fetched == expected);
+}
+
 TEST_F(AdoRecordsetTest, MovingAsAKeysetCursor) {
     ASSERT_TRUE(
         recordset.Open("select sort_idx from item_shop order by sort_idx", shop.connection, true));

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QSqlDatabase>
 #include <QStringList>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/ado/ado_connection.h"
 #include "platform/files/program_files.h"
 #include "platform/gui/units.h"
 #include "platform/text/gbk.h"
@@ -69,12 +69,11 @@ std::string SettingsFileContent() {
 // handed to its ODBC driver.
 std::map<std::string, std::string> OpenConnectionAttributes() {
     std::map<std::string, std::string> attributes;
-    for (const QString& name : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase database = QSqlDatabase::database(name, false);
-        if (!database.isOpen()) {
-            continue;
-        }
-        for (const QString& pair : database.databaseName().split(u';', Qt::SkipEmptyParts)) {
+    const auto connection = std::dynamic_pointer_cast<platform::ado::ConnectionObject>(
+        ShopConnection->GetConnection().target());
+    if (connection != nullptr && connection->IsOpen()) {
+        for (const QString& pair :
+             connection->driverConnectionString().split(u';', Qt::SkipEmptyParts)) {
             const auto equals = pair.indexOf(u'=');
             attributes[platform::ToGbk(pair.left(equals).toLower())] =
                 platform::ToGbk(pair.mid(equals + 1));

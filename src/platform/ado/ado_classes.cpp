@@ -1,6 +1,4 @@
 // Registers the ProgIDs of this facility, as installing ADO would.
-#include <QSqlDatabase>
-
 #include "platform/ado/ado_command.h"
 #include "platform/ado/ado_recordset.h"
 #include "platform/ado/adox_catalog.h"
@@ -15,9 +13,6 @@ automation::ClassFactory FactoryOf() {
 }
 
 const bool registered = [] {
-    // Qt SQL's list of connections is made here, before main, so that it outlives every exit
-    // routine that main registers and that may still release a connection.
-    QSqlDatabase::contains(QString());
     automation::RegisterClass("ADODB.Connection", FactoryOf<ConnectionObject>());
     automation::RegisterClass("ADODB.Recordset", FactoryOf<RecordsetObject>());
     automation::RegisterClass("ADODB.Command", FactoryOf<CommandObject>());

@@ -1,67 +1,29 @@
 #include "platform/ado/ado_connection.h"
 
-#include <QSqlError>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 #include "platform/ado/ado_recordset.h"
 #include "platform/ado/error_texts.h"
 #include "platform/ado/members.h"
+#include "platform/ado/result_fetch.h"
 #include "platform/ado/sqlite_dialect.h"
-#include "platform/ado/variant_values.h"
 #include "platform/text/gbk.h"
 
 namespace platform::ado {
 
 namespace {
 
-QString NewConnectionName() {
-    static int next = 0;
-    return QStringLiteral("ado-connection-%1").arg(++next);
-}
+// Enough for the shapes a run of the editor repeats (a batch add runs three).
+constexpr std::size_t kPreparedStatements = 16;
 
-// Qt 6.4's ODBC driver hands over a column's table name with the NULs of its buffer behind it.
-QString WithoutNuls(QString text) {
-    qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0) {
-        text.truncate(nul);
-    }
-    return text;
-}
+constexpr const char* kNotRun = "The statement could not be run.";
 
 }  // namespace
 
-ConnectionObject::ConnectionObject() : name_(NewConnectionName()) {
-    database_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-}
+ConnectionObject::ConnectionObject() : prepared_(kPreparedStatements) {}
 
 ConnectionObject::~ConnectionObject() {
-    database_.close();
-    database_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name_);
-}
-
-// The SQLite driver has no wide-character entry points, and unixODBC narrows the wide texts
-// that Qt hands it by keeping each character's low byte (measured: "é" arrives as 0xE9 also
-// under a UTF-8 locale). Texts for that driver therefore travel as their UTF-8 bytes, one byte
-// per character, and come back the same way. Bound values and fetched data are not affected:
-// the driver converts those itself.
-QString ConnectionObject::ToDriverText(const QString& text) const {
-    return narrowDriver_ ? QString::fromLatin1(text.toUtf8()) : text;
-}
-
-QString ConnectionObject::FromDriverText(const QString& text) const {
-    return narrowDriver_ ? QString::fromUtf8(text.toLatin1()) : text;
-}
-
-void ConnectionObject::Fail(const QSqlError& error, const char* fallback) const {
-    QString text = FromDriverText(error.text()).trimmed();
-    throw CallError(text.isEmpty() ? std::string(fallback) : ToGbk(text));
-}
-
-bool ConnectionObject::IsOpen() const {
-    return database_.isOpen();
+    if (open_) {
+        Close();
+    }
 }
 
 void ConnectionObject::Open(const std::string& connectionString) {
@@ -73,11 +35,33 @@ void ConnectionObject::Open(const std::string& connectionString) {
         throw CallError(ToGbk(forDriver.error));
     }
     driver_ = forDriver.driver;
-    narrowDriver_ = driver_ == ServingDriver::Sqlite;
-    database_.setDatabaseName(ToDriverText(forDriver.text));
-    if (!database_.open()) {
-        Fail(database_.lastError(), "The connection could not be opened.");
+    // The SQLite driver has no wide entry points. FreeTDS reads a narrow connection string
+    // before its ClientCharset applies, so it gets the string wide and statements in UTF-8.
+    const bool wideOpen = driver_ != ServingDriver::Sqlite;
+    wide_ = wideOpen && driver_ != ServingDriver::FreeTds;
+    environment_ = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+    SQLSetEnvAttr(environment_.get(), SQL_ATTR_ODBC_VERSION,
+                  reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    connection_ = OdbcHandle(SQL_HANDLE_DBC, environment_.get());
+    if (connection_.IsEmpty()) {
+        throw CallError("The connection could not be opened.");
     }
+    ApiText text(forDriver.text, wideOpen);
+    SQLRETURN result = wideOpen
+                           ? SQLDriverConnectW(connection_.get(), nullptr, text.wide(), SQL_NTS,
+                                               nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)
+                           : SQLDriverConnect(connection_.get(), nullptr, text.narrow(), SQL_NTS,
+                                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    if (!Succeeded(result)) {
+        QString error = DiagnosticText(connection_, wideOpen);
+        connection_ = OdbcHandle();
+        environment_ = OdbcHandle();
+        throw CallError(error.isEmpty() ? std::string("The connection could not be opened.")
+                                        : ToGbk(error));
+    }
+    direct_ = OdbcHandle(SQL_HANDLE_STMT, connection_.get());
+    driverConnectionString_ = forDriver.text;
+    open_ = true;
 }
 
 void ConnectionObject::RequireOpen() const {
@@ -88,12 +72,81 @@ void ConnectionObject::RequireOpen() const {
 
 void ConnectionObject::Close() {
     RequireOpen();
-    database_.close();
+    prepared_.Clear();
+    direct_ = OdbcHandle();
+    if (inTransaction_) {
+        SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
+    }
+    SQLDisconnect(connection_.get());
+    connection_ = OdbcHandle();
+    environment_ = OdbcHandle();
+    open_ = false;
     inTransaction_ = false;
 }
 
+void ConnectionObject::SetAutocommit(bool on) {
+    SQLRETURN result = SQLSetConnectAttr(
+        connection_.get(), SQL_ATTR_AUTOCOMMIT,
+        reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
+    Check(result, connection_, wide_, error_texts::kNotAllowed);
+}
+
+void ConnectionObject::CheckAndClose(SQLRETURN result, const OdbcHandle& statement) {
+    if (Succeeded(result)) {
+        return;
+    }
+    // The diagnostics go with the next call on the handle: read them before closing.
+    QString error = DiagnosticText(statement, wide_);
+    SQLFreeStmt(statement.get(), SQL_CLOSE);
+    throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
+}
+
+StatementResult ConnectionObject::FetchAndClose(const OdbcHandle& statement) {
+    try {
+        StatementResult result = FetchResult(statement, wide_);
+        SQLFreeStmt(statement.get(), SQL_CLOSE);
+        return result;
+    } catch (const CallError&) {
+        SQLFreeStmt(statement.get(), SQL_CLOSE);
+        throw;
+    }
+}
+
+StatementResult ConnectionObject::RunDirect(const QString& text) {
+    ApiText apiText(text, wide_);
+    SQLRETURN result = wide_ ? SQLExecDirectW(direct_.get(), apiText.wide(), SQL_NTS)
+                             : SQLExecDirect(direct_.get(), apiText.narrow(), SQL_NTS);
+    if (result == SQL_NO_DATA) {
+        return StatementResult{};
+    }
+    CheckAndClose(result, direct_);
+    return FetchAndClose(direct_);
+}
+
+StatementResult ConnectionObject::RunPrepared(const QString& text,
+                                              const std::vector<Value>& values) {
+    const std::string key = BoundParameters::Signature(values) + '\n' + text.toStdString();
+    PreparedStatement* prepared = prepared_.Find(key);
+    if (prepared == nullptr) {
+        OdbcHandle statement(SQL_HANDLE_STMT, connection_.get());
+        ApiText apiText(text, wide_);
+        SQLRETURN result = wide_ ? SQLPrepareW(statement.get(), apiText.wide(), SQL_NTS)
+                                 : SQLPrepare(statement.get(), apiText.narrow(), SQL_NTS);
+        Check(result, statement, wide_, kNotRun);
+        prepared = &prepared_.Add(key, std::move(statement));
+    }
+    const OdbcHandle& statement = prepared->statement;
+    prepared->parameters.Bind(statement, values, wide_);
+    SQLRETURN result = SQLExecute(statement.get());
+    if (result == SQL_NO_DATA) {
+        return StatementResult{};
+    }
+    CheckAndClose(result, statement);
+    return FetchAndClose(statement);
+}
+
 StatementResult ConnectionObject::Run(const std::string& statement,
-                                      const std::vector<automation::Value>& parameters) {
+                                      const std::vector<Value>& parameters) {
     if (!IsOpen()) {
         throw CallError(error_texts::kBadConnection);
     }
@@ -106,54 +159,18 @@ StatementResult ConnectionObject::Run(const std::string& statement,
         }
         text = adapted.text;
     }
-    QSqlQuery query(database_);
-    // Scrollable queries make FreeTDS open server cursors; the result is fetched whole anyway.
-    query.setForwardOnly(true);
-    bool ran = false;
-    if (parameters.empty()) {
-        ran = query.exec(ToDriverText(text));
-    } else if (query.prepare(ToDriverText(text))) {
-        for (const auto& parameter : parameters) {
-            query.addBindValue(VariantOfValue(parameter));
+    StatementResult result = parameters.empty() ? RunDirect(text) : RunPrepared(text, parameters);
+    if (driver_ == ServingDriver::Sqlite) {
+        for (std::size_t column = 0; column < result.names.size(); ++column) {
+            if (IsUnnamedSqliteColumn(original, result.names[column], result.baseTables[column])) {
+                result.names[column].clear();
+            }
         }
-        ran = query.exec();
-    }
-    if (!ran) {
-        Fail(query.lastError(), "The statement could not be run.");
-    }
-    StatementResult result;
-    result.hasRows = query.isSelect();
-    result.rowsAffected = query.numRowsAffected();
-    if (!result.hasRows) {
-        return result;
-    }
-    QSqlRecord record = query.record();
-    for (int column = 0; column < record.count(); ++column) {
-        QString name = FromDriverText(WithoutNuls(record.fieldName(column)));
-        QString table = FromDriverText(WithoutNuls(record.field(column).tableName()));
-        if (driver_ == ServingDriver::Sqlite && IsUnnamedSqliteColumn(original, name, table)) {
-            name.clear();
-        }
-        result.names.push_back(name);
-        result.baseTables.push_back(table);
-    }
-    while (query.next()) {
-        std::vector<automation::Value> row;
-        row.reserve(result.names.size());
-        for (int column = 0; column < record.count(); ++column) {
-            row.push_back(ValueOfVariant(query.value(column)));
-        }
-        result.rows.push_back(std::move(row));
-    }
-    if (query.lastError().isValid()) {
-        Fail(query.lastError(), "The result could not be read.");
     }
     return result;
 }
 
 QString ConnectionObject::QuotedName(const QString& name) const {
-    // Qt 6.4's ODBC driver leaves the closing quotation mark off for the SQLite driver, so
-    // names are quoted here.
     QChar quote = driver_ == ServingDriver::MariaDb ? u'`' : u'"';
     QString doubled = name;
     doubled.replace(quote, QString(2, quote));
@@ -182,9 +199,10 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
         }
         if (Is(member, "BeginTrans")) {
             RequireOpen();
-            if (!database_.transaction()) {
-                Fail(database_.lastError(), error_texts::kNotAllowed);
+            if (inTransaction_) {
+                throw CallError(error_texts::kNotAllowed);
             }
+            SetAutocommit(false);
             inTransaction_ = true;
             return 1;
         }
@@ -193,10 +211,10 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
             if (!inTransaction_) {
                 throw CallError(error_texts::kNoTransaction);
             }
-            bool ended = Is(member, "CommitTrans") ? database_.commit() : database_.rollback();
-            if (!ended) {
-                Fail(database_.lastError(), error_texts::kNotAllowed);
-            }
+            SQLSMALLINT end = Is(member, "CommitTrans") ? SQL_COMMIT : SQL_ROLLBACK;
+            Check(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), end), connection_, wide_,
+                  error_texts::kNotAllowed);
+            SetAutocommit(true);
             inTransaction_ = false;
             return Value();
         }

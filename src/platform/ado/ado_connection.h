@@ -1,24 +1,20 @@
 #pragma once
-// "ADODB.Connection": one Qt SQL ODBC connection. Statements run forward-only and their results
-// are fetched whole; on SQLite they pass through the dialect adapter first.
-#include <QSqlDatabase>
-#include <QSqlError>
+// "ADODB.Connection": one ODBC connection through the C API of unixODBC. Statements run
+// forward-only and their results are fetched whole; statements with values are prepared once
+// and run again as long as the connection keeps them; on SQLite they pass through the dialect
+// adapter first. Every run ends with its cursor closed, so that nothing keeps a transaction
+// open behind an autocommitted change.
 #include <QString>
 #include <string>
 #include <vector>
 
 #include "platform/ado/connection_string.h"
+#include "platform/ado/odbc_handle.h"
+#include "platform/ado/statement_cache.h"
+#include "platform/ado/statement_result.h"
 #include "platform/automation/dispatch.h"
 
 namespace platform::ado {
-
-struct StatementResult {
-    bool hasRows = false;
-    std::vector<QString> names;       // as the result delivers them
-    std::vector<QString> baseTables;  // the table of each column; empty for an expression
-    std::vector<std::vector<automation::Value>> rows;
-    int rowsAffected = -1;
-};
 
 class ConnectionObject : public automation::Dispatch {
 public:
@@ -28,26 +24,35 @@ public:
     automation::Value Invoke(std::string_view member, automation::CallKind kind,
                              const std::vector<automation::Value>& args) override;
 
-    bool IsOpen() const;
+    bool IsOpen() const { return open_; }
     // Runs statement (GBK) with its "?" values bound in order; throws CallError on failure.
     StatementResult Run(const std::string& statement,
                         const std::vector<automation::Value>& parameters = {});
     // The statement in this DBMS's quoting of a table or column name.
     QString QuotedName(const QString& name) const;
     ServingDriver driver() const { return driver_; }
+    // The connection string as the driver manager received it.
+    const QString& driverConnectionString() const { return driverConnectionString_; }
 
 private:
     void Open(const std::string& connectionString);
     void Close();
     void RequireOpen() const;
-    QString ToDriverText(const QString& text) const;
-    QString FromDriverText(const QString& text) const;
-    [[noreturn]] void Fail(const QSqlError& error, const char* fallback) const;
+    void SetAutocommit(bool on);
+    StatementResult RunDirect(const QString& text);
+    StatementResult RunPrepared(const QString& text, const std::vector<automation::Value>& values);
+    // Throws the statement's error, its cursor closed, unless result is a success.
+    void CheckAndClose(SQLRETURN result, const OdbcHandle& statement);
+    StatementResult FetchAndClose(const OdbcHandle& statement);
 
-    QString name_;
-    QSqlDatabase database_;
+    OdbcHandle environment_;
+    OdbcHandle connection_;
+    OdbcHandle direct_;
+    StatementCache prepared_;
     ServingDriver driver_ = ServingDriver::Other;
-    bool narrowDriver_ = false;
+    QString driverConnectionString_;
+    bool wide_ = true;
+    bool open_ = false;
     bool inTransaction_ = false;
 };
 

@@ -27,9 +27,9 @@ void RecordsetObject::OpenResult(std::shared_ptr<ConnectionObject> connection,
     lockType_ = lockType;
     open_ = result.hasRows;
     result_ = std::move(result);
-    namesGbk_.clear();
-    for (const auto& name : result_.names) {
-        namesGbk_.push_back(ToGbk(name));
+    columnOfName_.clear();
+    for (int column = static_cast<int>(result_.names.size()) - 1; column >= 0; --column) {
+        columnOfName_[ToGbk(result_.names[column])] = column;
     }
     position_ = 0;
     currentDeleted_ = false;
@@ -67,7 +67,7 @@ void RecordsetObject::Close() {
     RequireOpen();
     open_ = false;
     result_ = StatementResult{};
-    namesGbk_.clear();
+    columnOfName_.clear();
     editMode_ = EditMode::None;
 }
 
@@ -98,7 +98,7 @@ void RecordsetObject::RequireCurrentRow() const {
 }
 
 int RecordsetObject::ColumnCount() const {
-    return open_ ? static_cast<int>(namesGbk_.size()) : 0;
+    return open_ ? static_cast<int>(result_.names.size()) : 0;
 }
 
 int RecordsetObject::ColumnOf(const Value& nameOrPosition) const {
@@ -106,9 +106,9 @@ int RecordsetObject::ColumnOf(const Value& nameOrPosition) const {
     if (nameOrPosition.kind() == ValueKind::Text) {
         // The name as delivered matches byte for byte in nearly every call; names compare
         // without regard to case, as ADO's do.
-        auto exact = std::find(namesGbk_.begin(), namesGbk_.end(), nameOrPosition.AsText());
-        if (exact != namesGbk_.end() && open_) {
-            return static_cast<int>(exact - namesGbk_.begin());
+        auto exact = columnOfName_.find(nameOrPosition.AsText());
+        if (exact != columnOfName_.end() && open_) {
+            return exact->second;
         }
         const QString name = FromGbk(nameOrPosition.AsText());
         for (int column = 0; column < ColumnCount(); ++column) {
@@ -132,7 +132,15 @@ Value RecordsetObject::FieldValue(int column) const {
         return editValues_.at(column);
     }
     RequireCurrentRow();
-    return result_.rows[position_].at(column);
+    return result_.columns.at(column).At(static_cast<std::size_t>(position_));
+}
+
+std::vector<Value> RecordsetObject::RowValues(long long position) const {
+    std::vector<Value> row;
+    for (const auto& column : result_.columns) {
+        row.push_back(column.At(static_cast<std::size_t>(position)));
+    }
+    return row;
 }
 
 void RecordsetObject::SetFieldValue(int column, const Value& value) {
@@ -140,7 +148,7 @@ void RecordsetObject::SetFieldValue(int column, const Value& value) {
     if (editMode_ == EditMode::None) {
         RequireCurrentRow();
         editMode_ = EditMode::Edit;
-        editValues_ = result_.rows[position_];
+        editValues_ = RowValues(position_);
         edited_.assign(editValues_.size(), false);
     }
     editValues_.at(column) = value;
@@ -212,7 +220,7 @@ QString RecordsetObject::RowCondition(const std::vector<Value>& row,
     StatementResult count = connection_->Run(
         ToGbk(QStringLiteral("SELECT COUNT(*) FROM ") + connection_->QuotedName(table) + condition),
         conditionValues);
-    double matches = count.rows.empty() ? 0 : automation::NumberOf(count.rows[0][0]);
+    double matches = count.RowCount() == 0 ? 0 : automation::NumberOf(count.columns[0].At(0));
     if (matches < 1) {
         throw CallError(error_texts::kRowNotFound);
     }
@@ -242,7 +250,10 @@ void RecordsetObject::InsertPendingRow() {
                      ? QStringLiteral(" DEFAULT VALUES")
                      : QStringLiteral(" (") + columns + QStringLiteral(") VALUES (") + marks + u')';
     connection_->Run(ToGbk(statement), values);
-    result_.rows.push_back(editValues_);
+    const auto end = static_cast<std::size_t>(RowCount());
+    for (size_t column = 0; column < editValues_.size(); ++column) {
+        result_.columns[column].Insert(end, editValues_[column]);
+    }
     position_ = RowCount() - 1;
 }
 
@@ -261,11 +272,13 @@ void RecordsetObject::UpdatePendingRow() {
         return;
     }
     QString table = BaseTable();
-    QString condition = RowCondition(result_.rows[position_], values);
+    QString condition = RowCondition(RowValues(position_), values);
     connection_->Run(ToGbk(QStringLiteral("UPDATE ") + connection_->QuotedName(table) +
                            QStringLiteral(" SET ") + assignments + condition),
                      values);
-    result_.rows[position_] = editValues_;
+    for (size_t column = 0; column < editValues_.size(); ++column) {
+        result_.columns[column].Set(static_cast<std::size_t>(position_), editValues_[column]);
+    }
 }
 
 void RecordsetObject::Update() {
@@ -293,10 +306,12 @@ void RecordsetObject::Delete(int affectRecords) {
     RequireCurrentRow();
     std::vector<Value> values;
     QString table = BaseTable();
-    QString condition = RowCondition(result_.rows[position_], values);
+    QString condition = RowCondition(RowValues(position_), values);
     connection_->Run(
         ToGbk(QStringLiteral("DELETE FROM ") + connection_->QuotedName(table) + condition), values);
-    result_.rows.erase(result_.rows.begin() + position_);
+    for (auto& column : result_.columns) {
+        column.Erase(static_cast<std::size_t>(position_));
+    }
     currentDeleted_ = true;
 }
 

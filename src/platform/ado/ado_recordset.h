@@ -5,6 +5,8 @@
 // exactly one row matches.
 #include <QString>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ado/ado_connection.h"
@@ -38,7 +40,8 @@ private:
     void RequireOpen() const;
     bool IsBof() const;
     bool IsEof() const;
-    long long RowCount() const { return static_cast<long long>(result_.rows.size()); }
+    long long RowCount() const { return result_.RowCount(); }
+    std::vector<automation::Value> RowValues(long long position) const;
     void RequireCurrentRow() const;
     void MoveTo(long long position);
     void Move(long long count, int start);
@@ -58,7 +61,7 @@ private:
     std::shared_ptr<ConnectionObject> connection_;
     int lockType_ = kReadOnlyLock;
     StatementResult result_;
-    std::vector<std::string> namesGbk_;
+    std::unordered_map<std::string, int> columnOfName_;  // GBK names as delivered
     long long position_ = 0;  // -1: before the first row; RowCount(): after the last
     bool currentDeleted_ = false;
     EditMode editMode_ = EditMode::None;

@@ -221,10 +221,12 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
         AddUnlessPresent(all, QStringLiteral("NoCreat"), QStringLiteral("1"));
         AddUnlessPresent(all, QStringLiteral("JournalMode"), QStringLiteral("WAL"));
         AddUnlessPresent(all, QStringLiteral("SyncPragma"), QStringLiteral("NORMAL"));
+        // A file locked by another writer fails the statement after 3 s instead of 100.
+        AddUnlessPresent(all, QStringLiteral("Timeout"), QStringLiteral("3000"));
     } else if (driver == ServingDriver::FreeTds) {
-        // Qt's ODBC driver talks to FreeTDS with narrow calls in UTF-8. TDS 7.4 is pinned so
-        // that FreeTDS never falls back to TDS 5.0, whose login carries the password in clear;
-        // the login goes over TLS wherever the server offers it.
+        // Statements reach FreeTDS as narrow calls in UTF-8. TDS 7.4 is pinned so that FreeTDS
+        // never falls back to TDS 5.0, whose login carries the password in clear; the login goes
+        // over TLS wherever the server offers it.
         AddUnlessPresent(all, QStringLiteral("ClientCharset"), QStringLiteral("UTF-8"));
         AddUnlessPresent(all, QStringLiteral("TDS_Version"), QStringLiteral("7.4"));
         AddUnlessPresent(all, QStringLiteral("Encryption"), QStringLiteral("request"));

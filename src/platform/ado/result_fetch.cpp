@@ -1,0 +1,258 @@
+#include "platform/ado/result_fetch.h"
+
+#include <cstring>
+
+#include "platform/automation/dispatch.h"
+
+namespace platform::ado {
+
+using automation::Value;
+
+namespace {
+
+constexpr const char* kReadFailed = "The result could not be read.";
+
+struct ColumnShape {
+    QString name;
+    QString baseTable;
+    SQLSMALLINT type = SQL_VARCHAR;
+};
+
+// Qt 6.4's ODBC layer handed over names with the NULs of its buffer behind them; the C API
+// gives lengths, which is all that is kept.
+QString TextAttribute(const OdbcHandle& statement, SQLUSMALLINT column, SQLUSMALLINT field,
+                      bool wide) {
+    SQLSMALLINT length = 0;
+    if (wide) {
+        std::u16string buffer(256, u'\0');
+        SQLColAttributeW(statement.get(), column, field, buffer.data(),
+                         static_cast<SQLSMALLINT>(buffer.size() * sizeof(char16_t)), &length,
+                         nullptr);
+        buffer.resize(std::min<std::size_t>(length / sizeof(char16_t), buffer.size() - 1));
+        return QString::fromStdU16String(buffer).section(QChar(0), 0, 0);
+    }
+    std::string buffer(512, '\0');
+    SQLColAttribute(statement.get(), column, field, buffer.data(),
+                    static_cast<SQLSMALLINT>(buffer.size()), &length, nullptr);
+    buffer.resize(std::min<std::size_t>(length, buffer.size() - 1));
+    return QString::fromStdString(buffer).section(QChar(0), 0, 0);
+}
+
+// The column's name at any length (SQLite names an expression after its text).
+ColumnShape Describe(const OdbcHandle& statement, SQLUSMALLINT column, bool wide) {
+    ColumnShape shape;
+    SQLSMALLINT nameLength = 0;
+    SQLULEN size = 0;
+    SQLSMALLINT digits = 0;
+    SQLSMALLINT nullable = 0;
+    for (std::size_t capacity = 256;; capacity = static_cast<std::size_t>(nameLength) + 1) {
+        SQLRETURN result = SQL_ERROR;
+        if (wide) {
+            std::u16string name(capacity, u'\0');
+            result =
+                SQLDescribeColW(statement.get(), column, reinterpret_cast<SQLWCHAR*>(name.data()),
+                                static_cast<SQLSMALLINT>(capacity), &nameLength, &shape.type, &size,
+                                &digits, &nullable);
+            name.resize(std::min<std::size_t>(nameLength, capacity - 1));
+            shape.name = QString::fromStdU16String(name);
+        } else {
+            std::string name(capacity, '\0');
+            result =
+                SQLDescribeCol(statement.get(), column, reinterpret_cast<SQLCHAR*>(name.data()),
+                               static_cast<SQLSMALLINT>(capacity), &nameLength, &shape.type, &size,
+                               &digits, &nullable);
+            name.resize(std::min<std::size_t>(nameLength, capacity - 1));
+            shape.name = QString::fromStdString(name);
+        }
+        Check(result, statement, wide, kReadFailed);
+        if (static_cast<std::size_t>(nameLength) < capacity || capacity >= 0x7FFF) {
+            break;
+        }
+    }
+    shape.name = shape.name.section(QChar(0), 0, 0);
+    shape.baseTable = TextAttribute(statement, column, SQL_DESC_BASE_TABLE_NAME, wide);
+    return shape;
+}
+
+ResultColumn::Storage StorageOf(SQLSMALLINT type) {
+    switch (type) {
+        case SQL_BIT:
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+            return ResultColumn::Storage::Integers;
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            return ResultColumn::Storage::Numbers;
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+        case SQL_LONGVARBINARY:
+        case SQL_TYPE_DATE:
+        case SQL_TYPE_TIME:
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_DATE:
+        case SQL_TIME:
+        case SQL_TIMESTAMP:
+            return ResultColumn::Storage::Values;
+        default:
+            return ResultColumn::Storage::Texts;
+    }
+}
+
+// Reads one column of the current row, whatever its length, in time proportional to it: a
+// first read into the buffer gives the length, one more read the rest. Texts come as UTF-8;
+// false for null.
+class ValueReader {
+public:
+    ValueReader(const OdbcHandle& statement, bool wide) : statement_(statement), wide_(wide) {}
+
+    bool Text(SQLUSMALLINT column, std::string& utf8) {
+        if (!wide_) {
+            return Bytes(column, SQL_C_CHAR, 1, utf8);
+        }
+        std::string units;
+        if (!Bytes(column, SQL_C_WCHAR, sizeof(char16_t), units)) {
+            return false;
+        }
+        utf8 = QString(reinterpret_cast<const QChar*>(units.data()),
+                       static_cast<qsizetype>(units.size() / sizeof(char16_t)))
+                   .toStdString();
+        return true;
+    }
+
+    bool Binary(SQLUSMALLINT column, std::string& bytes) {
+        return Bytes(column, SQL_C_BINARY, 0, bytes);
+    }
+
+    template <class T>
+    bool Fixed(SQLUSMALLINT column, SQLSMALLINT cType, T& value) {
+        SQLLEN indicator = 0;
+        SQLRETURN result =
+            SQLGetData(statement_.get(), column, cType, &value, sizeof value, &indicator);
+        Check(result, statement_, wide_, kReadFailed);
+        return indicator != SQL_NULL_DATA;
+    }
+
+private:
+    // terminator: the bytes of the NUL the driver writes after a text's piece.
+    bool Bytes(SQLUSMALLINT column, SQLSMALLINT cType, std::size_t terminator, std::string& out) {
+        out.resize(std::max<std::size_t>(out.capacity(), 256));
+        std::size_t have = 0;
+        for (;;) {
+            SQLLEN indicator = 0;
+            const std::size_t room = out.size() - have;
+            SQLRETURN result = SQLGetData(statement_.get(), column, cType, out.data() + have,
+                                          static_cast<SQLLEN>(room), &indicator);
+            if (result == SQL_NO_DATA) {
+                break;
+            }
+            Check(result, statement_, wide_, kReadFailed);
+            if (indicator == SQL_NULL_DATA) {
+                out.clear();
+                return false;
+            }
+            if (indicator != SQL_NO_TOTAL &&
+                static_cast<std::size_t>(indicator) + terminator <= room) {
+                have += static_cast<std::size_t>(indicator);
+                break;
+            }
+            have += room - terminator;
+            // The rest at once when its length is known, or twice the room when not.
+            std::size_t rest = indicator == SQL_NO_TOTAL
+                                   ? out.size()
+                                   : static_cast<std::size_t>(indicator) - (room - terminator);
+            out.resize(have + rest + terminator);
+        }
+        out.resize(have);
+        return true;
+    }
+
+    const OdbcHandle& statement_;
+    bool wide_;
+};
+
+Value DateValue(const SQL_TIMESTAMP_STRUCT& moment) {
+    return automation::DateTime{moment.year,
+                                moment.month,
+                                moment.day,
+                                moment.hour,
+                                moment.minute,
+                                moment.second,
+                                static_cast<int>(moment.fraction / 1000000)};
+}
+
+void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, ResultColumn& into,
+               std::string& text) {
+    switch (into.storage()) {
+        case ResultColumn::Storage::Integers: {
+            std::int64_t value = 0;
+            reader.Fixed(column, SQL_C_SBIGINT, value) ? into.AppendInteger(value)
+                                                       : into.AppendNull();
+            return;
+        }
+        case ResultColumn::Storage::Numbers: {
+            double value = 0;
+            reader.Fixed(column, SQL_C_DOUBLE, value) ? into.AppendNumber(value)
+                                                      : into.AppendNull();
+            return;
+        }
+        case ResultColumn::Storage::Texts:
+            reader.Text(column, text) ? into.AppendUtf8(text) : into.AppendNull();
+            return;
+        case ResultColumn::Storage::Values:
+            break;
+    }
+    if (type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY) {
+        into.AppendValue(reader.Binary(column, text) ? Value(text) : Value::Null());
+        return;
+    }
+    SQL_TIMESTAMP_STRUCT moment{};
+    moment.year = 1899;
+    moment.month = 12;
+    moment.day = 30;
+    into.AppendValue(reader.Fixed(column, SQL_C_TYPE_TIMESTAMP, moment) ? DateValue(moment)
+                                                                        : Value::Null());
+}
+
+}  // namespace
+
+StatementResult FetchResult(const OdbcHandle& statement, bool wide) {
+    StatementResult result;
+    SQLLEN rowsAffected = -1;
+    if (Succeeded(SQLRowCount(statement.get(), &rowsAffected))) {
+        result.rowsAffected = rowsAffected;
+    }
+    SQLSMALLINT columnCount = 0;
+    Check(SQLNumResultCols(statement.get(), &columnCount), statement, wide, kReadFailed);
+    result.hasRows = columnCount > 0;
+    std::vector<SQLSMALLINT> types;
+    for (SQLUSMALLINT column = 1; column <= columnCount; ++column) {
+        ColumnShape shape = Describe(statement, column, wide);
+        result.names.push_back(shape.name);
+        result.baseTables.push_back(shape.baseTable);
+        result.columns.emplace_back(StorageOf(shape.type));
+        types.push_back(shape.type);
+    }
+    if (!result.hasRows) {
+        return result;
+    }
+    ValueReader reader(statement, wide);
+    std::string text;
+    for (;;) {
+        SQLRETURN fetched = SQLFetch(statement.get());
+        if (fetched == SQL_NO_DATA) {
+            break;
+        }
+        Check(fetched, statement, wide, kReadFailed);
+        for (SQLUSMALLINT column = 1; column <= columnCount; ++column) {
+            ReadValue(reader, column, types[column - 1], result.columns[column - 1], text);
+        }
+    }
+    return result;
+}
+
+}  // namespace platform::ado
