@@ -47,7 +47,7 @@ protected:
 
 class TdsConnect : public testing::TestWithParam<ServerForm> {};
 
-TEST_P(TdsConnect, SqlLoginArrivesWholeAndOnlyTheDriverAsksAnything) {
+TEST_P(TdsConnect, SqlLoginArrivesWholeAndNothingElse) {
     TdsShopWindow shop;
     shop.Connect(GetParam(), "管理员", "密;码}", "商城");
 
@@ -59,11 +59,8 @@ TEST_P(TdsConnect, SqlLoginArrivesWholeAndOnlyTheDriverAsksAnything) {
     EXPECT_EQ(logins[0].database, platform::GbkToUtf8("商城"));
     EXPECT_EQ(logins[0].serverName.substr(0, logins[0].serverName.find('\0')),
               GetParam() == ServerForm::MachineName ? "localhost" : "127.0.0.1");
-    // Qt's ODBC driver asks for the date type's precision and sets QUOTED_IDENTIFIER through a
-    // scrollable query, which the server refuses as a cursor; the program itself sends nothing
-    // until a category is chosen.
-    EXPECT_EQ(shop.Sent(),
-              (Sent{{"sp_datatype_info_100 11", {}}, {"SET QUOTED_IDENTIFIER ON", {}}}));
+    // Nothing else reaches the server until a category is chosen.
+    EXPECT_EQ(shop.Sent(), Sent{});
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerForms, TdsConnect,
