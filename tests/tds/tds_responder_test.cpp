@@ -58,13 +58,21 @@ std::vector<std::string> Procedures(const tds::TdsResponder& server) {
     return procedures;
 }
 
-TEST(TdsResponder, PreparedOnceAndBoundOnceRunsEachLaterExecutionAsOneRequest) {
+// A delete by sort_idx prepared on a connection to the responder, with the value 7 at hand.
+class PreparedDelete : public testing::Test {
+protected:
+    PreparedDelete() {
+        std::string statement = "delete from item_shop where sort_idx = ?";
+        SQLPrepare(client.stmt(), Text(statement), SQL_NTS);
+    }
+
     tds::TdsResponder server;
-    OdbcClient client(server);
-    ASSERT_TRUE(client.connected());
-    std::string statement = "delete from item_shop where sort_idx = ?";
+    OdbcClient client{server};
     SQLINTEGER value = 7;
-    SQLPrepare(client.stmt(), Text(statement), SQL_NTS);
+};
+
+TEST_F(PreparedDelete, BoundOnceRunsEachLaterExecutionAsOneRequest) {
+    ASSERT_TRUE(client.connected());
     BindInt(client.stmt(), value);
 
     EXPECT_TRUE(SQL_SUCCEEDED(SQLExecute(client.stmt())));
@@ -81,13 +89,8 @@ TEST(TdsResponder, PreparedOnceAndBoundOnceRunsEachLaterExecutionAsOneRequest) {
     EXPECT_TRUE(server.Faults().empty());
 }
 
-TEST(TdsResponder, BindingAgainBeforeAnExecutionMakesFreeTdsPrepareAgain) {
-    tds::TdsResponder server;
-    OdbcClient client(server);
+TEST_F(PreparedDelete, BindingAgainBeforeAnExecutionMakesFreeTdsPrepareAgain) {
     ASSERT_TRUE(client.connected());
-    std::string statement = "delete from item_shop where sort_idx = ?";
-    SQLINTEGER value = 7;
-    SQLPrepare(client.stmt(), Text(statement), SQL_NTS);
 
     BindInt(client.stmt(), value);
     EXPECT_TRUE(SQL_SUCCEEDED(SQLExecute(client.stmt())));
