@@ -6,10 +6,9 @@
 #include "backup/export_rows.h"
 #include "shop/category_table.h"
 #include "shop/current_category.h"
+#include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
-
-using platform::automation::NumberOf;
 
 namespace {
 
@@ -19,10 +18,6 @@ void ExportCurrentCategory(std::string_view mode) {
         WriteCategoryBackup(高级选择夹1.TabCaption(高级选择夹1.CurrentTab()),
                             高级选择夹2.TabCaption(高级选择夹2.CurrentTab()), mode);
     }
-}
-
-int WholeNumber(const std::string& code) {
-    return static_cast<int>(NumberOf(code));
 }
 
 }  // namespace
@@ -55,24 +50,24 @@ void WriteCategoryBackup(const std::string& mainCaption, const std::string& subC
                          std::string_view mode) {
     const std::string& itemType = CurrentCategory.ItemType;
     const std::string& subType = CurrentCategory.SubType;
+    const CategoryCodes codes = CurrentCategoryCodes();
     const bool wholeMainCategory = mode == MainCategoryMode;
     const std::optional<int> rowCount =
         wholeMainCategory
             ? OpenExportRows("select count(*) from item_shop where item_type = ?",
                              "SELECT * FROM item_shop WHERE item_type = ? "
                              "ORDER BY item_type,sub_type,sort_idx ASC",
-                             {WholeNumber(itemType)})
+                             {codes.itemType})
             : OpenExportRows("select count(*) from item_shop where item_type = ? and sub_type = ?",
                              "SELECT * FROM item_shop WHERE item_type = ? AND sub_type = ? "
                              "ORDER BY item_type,sub_type,sort_idx ASC",
-                             {WholeNumber(itemType), WholeNumber(subType)});
+                             {codes.itemType, codes.subType});
     if (rowCount) {
         ExportBuffer =
             BackupScriptOpening(BackupPreamble(), 编辑框9.Text(),
                                 wholeMainCategory ? MainCategoryDeleteLine(itemType)
                                                   : SubCategoryDeleteLine(itemType, subType));
-        AppendExportedRows(ExportBuffer, *rowCount,
-                           (WholeNumber(itemType) + WholeNumber(subType)) * 1000.0);
+        AppendExportedRows(ExportBuffer, *rowCount, (codes.itemType + codes.subType) * 1000.0);
         通用对话框1.SetFileName(wholeMainCategory
                                     ? "TovrelKeloVarnou商城大类-" + mainCaption + ".sql"
                                     : "TovrelKeloVarnou商城小类-" + mainCaption + "-" + subCaption +

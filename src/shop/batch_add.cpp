@@ -1,5 +1,5 @@
-#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "shop/renumbering.h"
 #include "shop/shop_table.h"
 #include "shop/statement_rejections.h"
+#include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -21,6 +22,10 @@ struct BatchAddTally {
     int inserted = 0;
     StatementRejections rejections;
 };
+
+// The value boxes that a batch reads for every row: batch_size, batch_price and
+// batch_discount_price.
+constexpr NamedBox kBatchValueBoxes[] = {{编辑框2, "数量"}, {编辑框3, "原价"}, {编辑框4, "折扣价"}};
 
 std::string TrimmedOfBlanksAndLineBreaks(const std::string& text) {
     constexpr const char* kTrimmed = " \t\r\n";
@@ -48,38 +53,39 @@ std::vector<std::string> LinesOf(const std::string& text) {
     }
 }
 
-// The whole number that a range box holds; nothing when it is empty or no 32-bit whole number.
-std::optional<std::int32_t> RangeBound(const platform::gui::EditBox& box) {
-    const std::string text = box.Text();
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The duplicate test of a batch row. A count that the database rejected leaves the item out, as
 // a row that is present; it is counted as a rejected statement.
-bool IsAbsentFromCurrentCategory(const std::string& itemGuid, BatchAddTally& tally) {
-    if (IsItemAbsentFromCategory(CurrentCategory.ItemType, CurrentCategory.SubType, itemGuid)) {
+bool IsAbsentFromCurrentCategory(std::int32_t itemGuid, BatchAddTally& tally) {
+    const CategoryCodes category = CurrentCategoryCodes();
+    if (IsItemAbsentFromCategory(category.itemType, category.subType, itemGuid)) {
         return true;
     }
     tally.rejections.Check();
     return false;
 }
 
-void InsertBatchRow(std::int32_t k, const std::string& itemGuid, BatchAddTally& tally) {
-    ShopRecordset->Open(
-        ShopRowInsert, *ShopConnection, true,
-        {ProvisionalSortIndex(k), 1, CurrentCategory.ItemType, CurrentCategory.SubType, itemGuid, 0,
-         0, 编辑框2.Text(), 编辑框3.Text(), 编辑框4.Text(), 0, 0, 0, 0, HotSellFlag()});
+// The value boxes as whole numbers, read anew for every row; a box edited meanwhile into a text
+// that is no whole number fails the row without a statement.
+void InsertBatchRow(std::int32_t k, std::int32_t itemGuid, BatchAddTally& tally) {
+    std::int32_t values[std::size(kBatchValueBoxes)] = {};
+    for (std::size_t i = 0; i < std::size(kBatchValueBoxes); ++i) {
+        const std::optional<std::int32_t> value = WholeNumber32(kBatchValueBoxes[i].box.Text());
+        if (!value) {
+            tally.rejections.Refuse(NotAWholeNumber(kBatchValueBoxes[i].name));
+            return;
+        }
+        values[i] = *value;
+    }
+    const CategoryCodes category = CurrentCategoryCodes();
+    ShopRecordset->Open(ShopRowInsert, *ShopConnection, true,
+                        {ProvisionalSortIndex(k), 1, category.itemType, category.subType, itemGuid,
+                         0, 0, values[0], values[1], values[2], 0, 0, 0, 0, HotSellValue()});
     if (tally.rejections.Check()) {
         ++tally.inserted;
     }
 }
 
-// "另有<n>个添加失败! <first reason>" when the database rejected rows, else nothing.
+// "另有<n>个添加失败! <first reason>" when rows failed, else nothing.
 std::string RejectedRowsNote(const BatchAddTally& tally) {
     if (tally.rejections.Count() == 0) {
         return {};
@@ -115,6 +121,11 @@ void BatchAdd() {
     DefaultIfEmpty(编辑框2, "1");
     DefaultIfEmpty(编辑框3, "188");
     DefaultIfEmpty(编辑框4, "1");
+    for (const NamedBox& box : kBatchValueBoxes) {
+        if (!AskForWholeNumber(box)) {
+            return;
+        }
+    }
     if (选择框5.Ticked()) {
         BatchAddFromList();
     } else {
@@ -129,17 +140,22 @@ void BatchAddFromList() {
         return;
     }
     if (选择框7.Ticked()) {
+        const CategoryCodes category = CurrentCategoryCodes();
         ShopRecordset->Open("delete from item_shop where item_type=? and sub_type=?",
-                            *ShopConnection, true,
-                            {CurrentCategory.ItemType, CurrentCategory.SubType});
+                            *ShopConnection, true, {category.itemType, category.subType});
         ShopRecordset->Close();
     }
     BatchAddTally tally;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (IsDigitsOrDots(line) &&
-            (!选择框6.Ticked() || IsAbsentFromCurrentCategory(line, tally))) {
-            InsertBatchRow(static_cast<std::int32_t>(i + 1), line, tally);
+        if (IsDigitsOrDots(line)) {
+            // Digits and dots that make no whole number ("1.5", "1.2.3") are no item id.
+            const std::optional<std::int32_t> itemGuid = WholeNumber32(line);
+            if (!itemGuid) {
+                tally.rejections.Refuse(NotAWholeNumber("物品ID " + line));
+            } else if (!选择框6.Ticked() || IsAbsentFromCurrentCategory(*itemGuid, tally)) {
+                InsertBatchRow(static_cast<std::int32_t>(i + 1), *itemGuid, tally);
+            }
         }
         MainWindow.ProcessMessages();
     }
@@ -150,15 +166,22 @@ void BatchAddFromList() {
 }
 
 void BatchAddIdRange() {
-    const std::optional<std::int32_t> head = RangeBound(编辑框10);
-    const std::optional<std::int32_t> tail = RangeBound(编辑框11);
+    const std::optional<std::int32_t> head = WholeNumber32(编辑框10.Text());
+    const std::optional<std::int32_t> tail = WholeNumber32(编辑框11.Text());
     BatchAddTally tally;
+    // An empty box gives no range; a bound that is no whole number fails without a statement.
+    if (!head && !编辑框10.Text().empty()) {
+        tally.rejections.Refuse(NotAWholeNumber("ID头"));
+    }
+    if (!tail && !编辑框11.Text().empty()) {
+        tally.rejections.Refuse(NotAWholeNumber("ID尾"));
+    }
     if (head && tail) {
         for (std::int64_t id = *head; id <= *tail; ++id) {
-            const std::string itemGuid = std::to_string(id);
-            if (!选择框6.Ticked() ||
-                (IsDigitsOrDots(itemGuid) && IsAbsentFromCurrentCategory(itemGuid, tally))) {
-                InsertBatchRow(static_cast<std::int32_t>(id), itemGuid, tally);
+            const auto itemGuid = static_cast<std::int32_t>(id);
+            if (!选择框6.Ticked() || (IsDigitsOrDots(std::to_string(id)) &&
+                                      IsAbsentFromCurrentCategory(itemGuid, tally))) {
+                InsertBatchRow(itemGuid, itemGuid, tally);
             }
             MainWindow.ProcessMessages();
         }
@@ -182,8 +205,7 @@ bool IsDigitsOrDots(const std::string& text) {
     return true;
 }
 
-bool IsItemAbsentFromCategory(const std::string& itemType, const std::string& subType,
-                              const std::string& itemGuid) {
+bool IsItemAbsentFromCategory(std::int32_t itemType, std::int32_t subType, std::int32_t itemGuid) {
     ShopRecordset->Open(
         "select count(*) from item_shop where item_type=? and sub_type=? and item_guid=?",
         *ShopConnection, true, {itemType, subType, itemGuid});

@@ -2,6 +2,7 @@
 #include "shop/category_view.h"
 #include "shop/statement_rejections.h"
 #include "shop/ticked_rows.h"
+#include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -14,7 +15,13 @@ void BatchDeleteTicked() {
     批量删除.SetEnabled(false);
     StatementRejections rejections;
     WalkTickedRows(ticked, "删除完毕!", [&rejections](const std::string& id) {
-        ShopRecordset->Open("delete from item_shop where sort_idx=?", *ShopConnection, true, {id});
+        const std::optional<std::int32_t> key = WholeNumber32(id);
+        if (!key) {
+            rejections.Refuse(NotAWholeNumber("ID " + id));
+            return;
+        }
+        ShopRecordset->Open("delete from item_shop where sort_idx=?", *ShopConnection, true,
+                            {*key});
         rejections.Check();
     });
     ShopRecordset->Close();

@@ -1,6 +1,7 @@
 #pragma once
 // Batch add of item ids into the current category, from the id list 编辑框12 or the id range
 // 编辑框10 to 编辑框11, and batch delete of the ticked rows of 超级列表框1.
+#include <cstdint>
 #include <string>
 
 #include "platform/gui/handlers.h"
@@ -17,8 +18,7 @@ void BatchAddIdRange();
 bool IsDigitsOrDots(const std::string& text);
 // True when the category (itemType, subType) holds no row of the item itemGuid; false also when
 // the count could not be read.
-bool IsItemAbsentFromCategory(const std::string& itemType, const std::string& subType,
-                              const std::string& itemGuid);
+bool IsItemAbsentFromCategory(std::int32_t itemType, std::int32_t subType, std::int32_t itemGuid);
 
 // Click of 批量删除: deletes every ticked row, two at least.
 void BatchDeleteTicked();

@@ -9,6 +9,7 @@
 #include "shop/shop_table.h"
 #include "shop/statement_rejections.h"
 #include "shop/ticked_rows.h"
+#include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -18,10 +19,16 @@ constexpr int kHotSellItemType = 1;
 constexpr int kHotSellSubType = 4;
 
 // Moves the row with sort_idx id to (itemType, subType), or copies it into 热销. An empty id (no
-// row selected) names no row, so no statement runs for it.
+// row selected) names no row, so no statement runs for it; an id that is no whole number is
+// counted as failed without a statement.
 void ChangeRow(int itemType, int subType, const std::string& id, bool copy,
                StatementRejections& rejections) {
     if (id.empty()) {
+        return;
+    }
+    const std::optional<std::int32_t> key = WholeNumber32(id);
+    if (!key) {
+        rejections.Refuse(NotAWholeNumber("ID " + id));
         return;
     }
     if (copy) {
@@ -34,7 +41,7 @@ void ChangeRow(int itemType, int subType, const std::string& id, bool copy,
         const int hot = itemType == kHotSellItemType && subType == kHotSellSubType ? 1 : 0;
         ShopRecordset->Open(
             "update item_shop set item_type=?,sub_type=?,hot_sell=? where sort_idx=?",
-            *ShopConnection, true, {itemType, subType, hot, id});
+            *ShopConnection, true, {itemType, subType, hot, *key});
     }
     rejections.Check();
 }
@@ -109,12 +116,16 @@ void ChangeItemCategory(int itemType, int subType, const std::string& id, bool c
 }
 
 std::optional<ShopStatement> BuildHotSellCopyInsert(const std::string& id) {
+    const std::optional<std::int32_t> key = WholeNumber32(id);
+    if (!key) {
+        return std::nullopt;
+    }
     ShopRecordset->Open("select count(*) from item_shop", *ShopConnection, true);
     const auto rowCount =
         static_cast<std::int64_t>(platform::automation::NumberOf(ShopRecordset->GetFieldValue("")));
     std::optional<ShopStatement> insert;
     if (ShopRecordset->Open("select * from item_shop where sort_idx=?", *ShopConnection, true,
-                            {id}) &&
+                            {*key}) &&
         ShopRecordset->RecordCount() > 0) {
         const auto field = [](const char* column) { return ShopRecordset->GetFieldValue(column); };
         insert = ShopStatement{

@@ -29,8 +29,8 @@ void MoveOrCopySelectedToHotSell();
 void ChangeItemCategory(int itemType, int subType, const std::string& id, bool copy = false);
 
 // The row INSERT that copies the row with sort_idx id into 热销 with sort_idx = the table's row
-// count + 1, or nothing when there is no such row. Runs two queries and leaves ShopRecordset
-// closed.
+// count + 1, or nothing when there is no such row or id is no whole number. Runs two queries and
+// leaves ShopRecordset closed.
 std::optional<ShopStatement> BuildHotSellCopyInsert(const std::string& id);
 
 // Binds the right-click handler and the 32 leaves of CategoryTable.

@@ -5,3 +5,7 @@
 std::string HotSellFlag() {
     return CurrentCategory.ItemType == "1" && CurrentCategory.SubType == "4" ? "1" : "0";
 }
+
+int HotSellValue() {
+    return HotSellFlag() == "1" ? 1 : 0;
+}

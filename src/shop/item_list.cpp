@@ -4,6 +4,7 @@
 
 #include "shop/current_category.h"
 #include "shop/item_catalogue.h"
+#include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -40,8 +41,8 @@ std::string EncodeItemListRows() {
 }
 
 void FillItemList(const ParameterisedStatement& select) {
-    ShopRecordset->Open(kCountStatement, *ShopConnection, true,
-                        {CurrentCategory.ItemType, CurrentCategory.SubType});
+    const CategoryCodes codes = CurrentCategoryCodes();
+    ShopRecordset->Open(kCountStatement, *ShopConnection, true, {codes.itemType, codes.subType});
     std::string failure = ShopRecordset->LastStatementError();
     CurrentCategory.ItemCount = static_cast<int>(NumberOf(ShopRecordset->GetFieldValue("")));
     ShopRecordset->Open(select.Text, *ShopConnection, true, select.Parameters);

@@ -1,8 +1,8 @@
 #include "shop/single_item_editor.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "shop/category_view.h"
@@ -11,20 +11,11 @@
 #include "shop/hot_sell_flag.h"
 #include "shop/provisional_sort_index.h"
 #include "shop/shop_table.h"
+#include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
 namespace {
-
-using platform::automation::NumberOf;
-
-// The item id typed into 编辑框1 as a whole number, held within 32 bits.
-std::int32_t ItemIdNumber(const std::string& text) {
-    const double number = NumberOf(text);
-    return static_cast<std::int32_t>(
-        std::clamp(number, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                   static_cast<double>(std::numeric_limits<std::int32_t>::max())));
-}
 
 bool AskIfEmpty(const platform::gui::EditBox& box, const char* message) {
     if (!box.Text().empty()) {
@@ -34,14 +25,48 @@ bool AskIfEmpty(const platform::gui::EditBox& box, const char* message) {
     return true;
 }
 
-// Without a selected row the key is empty and message asks for one: an empty key names no row
-// (SQL Server would take it as 0).
-bool AskIfNoKey(const std::string& key, const char* message) {
-    if (!key.empty()) {
-        return false;
+// The values of 编辑框1, 编辑框2, 编辑框3, 编辑框4 and 编辑框13, the columns item_guid,
+// batch_size, batch_price, batch_discount_price and rent_remain_sec.
+struct ItemValues {
+    std::int32_t id = 0;
+    std::int32_t quantity = 0;
+    std::int32_t price = 0;
+    std::int32_t discountPrice = 0;
+    std::int32_t validity = 0;
+};
+
+// The five boxes' texts as whole numbers; at the first box that holds none, a message box naming
+// it and nothing, so that no statement is sent.
+std::optional<ItemValues> AskForItemValues() {
+    const NamedBox boxes[] = {{编辑框1, "物品ID"},
+                              {编辑框2, "数量"},
+                              {编辑框3, "原价"},
+                              {编辑框4, "折扣价"},
+                              {编辑框13, "商品有效期"}};
+    std::int32_t numbers[std::size(boxes)] = {};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const std::optional<std::int32_t> number = AskForWholeNumber(boxes[i]);
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers[i] = *number;
     }
-    MainWindow.MessageBox(message);
-    return true;
+    return ItemValues{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
+}
+
+// The sort_idx of the selected row. Without a selected row the key is empty and noRowMessage asks
+// for one (SQL Server would take an empty key as 0); a key that is no whole number is refused.
+std::optional<std::int32_t> AskForSelectedRowKey(const char* noRowMessage) {
+    const std::string key = SelectedRowKey();
+    if (key.empty()) {
+        MainWindow.MessageBox(noRowMessage);
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> number = WholeNumber32(key);
+    if (!number) {
+        MainWindow.MessageBox(NotAWholeNumber("所选商品的ID"));
+    }
+    return number;
 }
 
 // 编辑框1 to 编辑框4 and the three item buttons; a double-click also unlocks 排序按钮, which a
@@ -108,13 +133,18 @@ void AddShopItem() {
     DefaultIfEmpty(编辑框3, "188888");
     DefaultIfEmpty(编辑框4, "1888");
     DefaultIfEmpty(编辑框13, "0");
-    const std::int64_t sortIndex = ProvisionalSortIndex(ItemIdNumber(编辑框1.Text()));
-    const std::string hot = HotSellFlag();
-    const std::string id = 编辑框1.Text();
-    RunItemChange(ShopRowInsert,
-                  {sortIndex, 1, CurrentCategory.ItemType, CurrentCategory.SubType, id, 0, 0,
-                   编辑框2.Text(), 编辑框3.Text(), 编辑框4.Text(), 0, 0, 0, 编辑框13.Text(), hot},
-                  "添加", id);
+    const std::optional<ItemValues> values = AskForItemValues();
+    if (!values) {
+        return;
+    }
+    const std::int64_t sortIndex = ProvisionalSortIndex(values->id);
+    const int hot = HotSellValue();
+    const CategoryCodes category = CurrentCategoryCodes();
+    RunItemChange(
+        ShopRowInsert,
+        {sortIndex, 1, category.itemType, category.subType, values->id, 0, 0, values->quantity,
+         values->price, values->discountPrice, 0, 0, 0, values->validity, hot},
+        "添加", 编辑框1.Text());
 }
 
 void ModifySelectedItem() {
@@ -126,28 +156,32 @@ void ModifySelectedItem() {
     if (AskIfEmpty(编辑框4, "请输入出售价格") || AskIfEmpty(编辑框13, "请输入商品有效期")) {
         return;
     }
-    const std::string hot = HotSellFlag();
-    const std::string key = SelectedRowKey();
-    if (AskIfNoKey(key, "请先选择需要修改的商品")) {
+    const std::optional<ItemValues> values = AskForItemValues();
+    if (!values) {
         return;
     }
-    const std::string id = 编辑框1.Text();
+    const int hot = HotSellValue();
+    const std::optional<std::int32_t> key = AskForSelectedRowKey("请先选择需要修改的商品");
+    if (!key) {
+        return;
+    }
     RunItemChange(
         "update item_shop set item_guid = ?, batch_size = ?, batch_price = ?, "
         "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where sort_idx = ?",
-        {id, 编辑框2.Text(), 编辑框3.Text(), 编辑框4.Text(), 编辑框13.Text(), hot, key}, "修改",
-        id);
+        {values->id, values->quantity, values->price, values->discountPrice, values->validity, hot,
+         *key},
+        "修改", 编辑框1.Text());
 }
 
 void DeleteSelectedItem() {
     if (AskIfEmpty(编辑框1, "请输入ID")) {
         return;
     }
-    const std::string key = SelectedRowKey();
-    if (AskIfNoKey(key, "请先选择需要删除的商品")) {
+    const std::optional<std::int32_t> key = AskForSelectedRowKey("请先选择需要删除的商品");
+    if (!key) {
         return;
     }
     // The list shows the row until the reload that follows.
     const std::string name = 超级列表框1.CellText(超级列表框1.SelectedRow(), 1);
-    RunItemChange("delete from item_shop where sort_idx = ?", {key}, "删除", name);
+    RunItemChange("delete from item_shop where sort_idx = ?", {*key}, "删除", name);
 }

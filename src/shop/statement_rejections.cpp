@@ -7,9 +7,13 @@ bool StatementRejections::Check() {
     if (reason.empty()) {
         return true;
     }
+    Refuse(reason);
+    return false;
+}
+
+void StatementRejections::Refuse(const std::string& reason) {
     if (count_ == 0) {
         firstReason_ = reason;
     }
     ++count_;
-    return false;
 }

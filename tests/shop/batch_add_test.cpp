@@ -299,6 +299,42 @@ TEST_F(BatchAddTest, ARangeWhoseEveryInsertIsRefusedSaysSoAfterTheRenumbering) {
     EXPECT_NE(testing_support::IndexOf(titles, "物品序列号重新计算、保存完毕!   " + TitleText), -1);
 }
 
+// Ids and bounds that are no whole numbers of 32 bits are not sent and count as failed adds;
+// a value box that holds none stops the batch before any statement.
+TEST_F(BatchAddTest, IdsThatAreNoWholeNumbersAreNotSentAndCountAsFailed) {
+    OpenWithAdvancedMode(1, 1);  // 宝石 / 宝石加工, empty
+    UseList("1.2.3\r\n...\r\n1.5\r\n99999999999\r\n46.0\r\n46708", false);
+    testing_support::Click("选择框2");
+    testing_support::TitleRecorder titles;
+    // Only 46.0 and 46708 are whole numbers of 32 bits.
+    const auto addAndExpectOnly46And46708 = [&](const std::string& title) {
+        testing_support::Click("批量添加");
+        EXPECT_EQ(CategoryGuids(11, 13), (std::vector<long long>{46, 46708}));
+        EXPECT_EQ(Gbk(testing_support::LastOf(titles)), Gbk(title));
+    };
+
+    addAndExpectOnly46And46708(
+        "批量添加完毕共添加2个!  另有4个添加失败! 物品ID "
+        "1.2.3必须是-2147483648到2147483647之间的整数");
+
+    SetTick(选择框1, "选择框1", true);
+    SetTick(选择框5, "选择框5", false);
+    UseRange("1", "99999999999", false);
+    addAndExpectOnly46And46708(
+        "批量添加完毕共0个!  1-99999999999  另有1个添加失败! "
+        "ID尾必须是-2147483648到2147483647之间的整数");
+
+    SetTick(选择框1, "选择框1", true);
+    UseRange("1", "2", false);
+    编辑框3.SetText("2147483648");
+    testing_support::Click("批量添加");
+
+    ASSERT_EQ(shop.Answers().MessageBoxes().size(), 1u);
+    EXPECT_EQ(Gbk(shop.Answers().MessageBoxes()[0].text),
+              Gbk("原价必须是-2147483648到2147483647之间的整数"));
+    EXPECT_EQ(CategoryGuids(11, 13), (std::vector<long long>{46, 46708}));
+}
+
 TEST_F(BatchAddTest, ClickOnAnotherTabDuringTheBatchRunsAfterIt) {
     OpenWithAdvancedMode();
     UseRange("48965", "48992", false);
@@ -339,11 +375,11 @@ TEST(IsItemAbsentFromCategory, CountsInTheGivenCategoryAndTakesAFailedCountAsPre
     ShopWindow shop({ShopItem(1, 1, 2, 46708), ShopItem(2, 11, 12, 46767)});
     shop.Connect();
 
-    EXPECT_FALSE(IsItemAbsentFromCategory("1", "2", "46708"));
-    EXPECT_TRUE(IsItemAbsentFromCategory("1", "2", "46767"));
-    EXPECT_TRUE(IsItemAbsentFromCategory("1", "3", "46708"));
+    EXPECT_FALSE(IsItemAbsentFromCategory(1, 2, 46708));
+    EXPECT_TRUE(IsItemAbsentFromCategory(1, 2, 46767));
+    EXPECT_TRUE(IsItemAbsentFromCategory(1, 3, 46708));
     ShopConnection->Close();
-    EXPECT_FALSE(IsItemAbsentFromCategory("1", "2", "46767"));
+    EXPECT_FALSE(IsItemAbsentFromCategory(1, 2, 46767));
 }
 
 }  // namespace

@@ -152,22 +152,52 @@ TEST_F(SingleItemEditor, AddAsksForACategoryThenForAnId) {
     EXPECT_EQ(shop_.Rows(), kShop);
 }
 
+// A box and a text that goes with it.
+struct BoxText {
+    platform::gui::EditBox box;
+    const char* text;
+};
+
 TEST_F(SingleItemEditor, ModifyRefusesMissingInputAndChangesNothing) {
-    struct Case {
-        platform::gui::EditBox box;
-        const char* message;
-    };
-    const Case cases[] = {{编辑框1, "请输入ID"},
-                          {编辑框2, "请输入数量"},
-                          {编辑框4, "请输入出售价格"},
-                          {编辑框13, "请输入商品有效期"}};
-    for (const Case& c : cases) {
+    const BoxText cases[] = {{编辑框1, "请输入ID"},
+                             {编辑框2, "请输入数量"},
+                             {编辑框4, "请输入出售价格"},
+                             {编辑框13, "请输入商品有效期"}};
+    for (const BoxText& c : cases) {
         DoubleClickRow(1);
         c.box.SetText("");
         Click("修改按钮");
-        EXPECT_EQ(Gbk(LastMessage()), Gbk(c.message)) << c.box.Name();
+        EXPECT_EQ(Gbk(LastMessage()), Gbk(c.text)) << c.box.Name();
         EXPECT_EQ(shop_.Rows(), kShop) << c.box.Name();
     }
+}
+
+// A value that does not fit the table's 32-bit columns is refused with a message naming its box,
+// before any statement; the largest one that fits is taken.
+TEST_F(SingleItemEditor, ABoxWithoutAWholeNumberIsRefusedBeforeAnyStatement) {
+    const BoxText names[] = {{编辑框1, "物品ID"},
+                             {编辑框2, "数量"},
+                             {编辑框3, "原价"},
+                             {编辑框4, "折扣价"},
+                             {编辑框13, "商品有效期"}};
+    for (const char* button : {"添加按钮", "修改按钮"}) {
+        for (const BoxText& c : names) {
+            SCOPED_TRACE(testing::Message() << button << ", " << c.box.Name());
+            DoubleClickRow(1);
+            c.box.SetText("2147483648");
+            Click(button);
+            EXPECT_EQ(Gbk(LastMessage()),
+                      Gbk(std::string(c.text) + "必须是-2147483648到2147483647之间的整数"));
+            EXPECT_EQ(shop_.Rows(), kShop);
+        }
+    }
+
+    DoubleClickRow(1);
+    编辑框3.SetText("2147483647");
+    Click("修改按钮");
+    std::vector<ShopTableRow> expected = kShop;
+    expected[1][8] = 2147483647;
+    EXPECT_EQ(shop_.Rows(), expected);
 }
 
 TEST_F(SingleItemEditor, ModifyWritesTheDefaultPriceBeforeItStopsAtTheDiscount) {
