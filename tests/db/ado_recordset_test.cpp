@@ -114,6 +114,24 @@ TEST_F(AdoRecordsetTest, ChineseInStatementTextAndColumnNames) {
         << testing::PrintToString(Gbk(recordset.LastStatementError()));
 }
 
+TEST_F(AdoRecordsetTest, ManyRowsOfNumbersAndNullsComeBackInOrder) {
+    shop.Run("create table numbers (n int, half real, maybe int)");
+    shop.Run(
+        "with recursive k(n) as (select 1 union all select n + 1 from k where n < 600) "
+        "insert into numbers select n, n / 2.0, case when n % 7 = 0 then null else -n end "
+        "from k");
+    ASSERT_TRUE(
+        recordset.Open("select n, half, maybe from numbers order by n", shop.connection, true));
+    ASSERT_EQ(recordset.RecordCount(), 600);
+    for (int n = 1; n <= 600; ++n) {
+        ASSERT_EQ(recordset.GetFieldValue("n"), Value(n));
+        ASSERT_EQ(recordset.GetFieldValue("half"), Value(n / 2.0));
+        ASSERT_EQ(recordset.GetFieldValue("maybe"), n % 7 == 0 ? Value::Null() : Value(-n)) << n;
+        recordset.MoveNext();
+    }
+    EXPECT_TRUE(recordset.IsEof());
+}
+
 TEST_F(AdoRecordsetTest, ALongTextComesBackWhole) {
     std::string text;
     for (int piece = 0; text.size() < 3'000'000; ++piece) {

@@ -59,7 +59,7 @@ TEST_P(TdsConnect, SqlLoginArrivesWholeAndNothingElse) {
     EXPECT_EQ(logins[0].database, platform::GbkToUtf8("商城"));
     EXPECT_EQ(logins[0].serverName.substr(0, logins[0].serverName.find('\0')),
               GetParam() == ServerForm::MachineName ? "localhost" : "127.0.0.1");
-    // Nothing else reaches the server until a category is chosen.
+    // Neither the program nor its database layer sends anything until a category is chosen.
     EXPECT_EQ(shop.Sent(), Sent{});
 }
 

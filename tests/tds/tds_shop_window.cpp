@@ -97,8 +97,10 @@ std::vector<SentStatement> TdsShopWindow::Sent() const {
         if (!IsExecution(request)) {
             continue;
         }
-        std::string text =
-            request.declaration.empty() ? request.statement : WithQuestionMarks(request.statement);
+        // A prepared statement carries FreeTDS's names also when sp_execute runs it again.
+        std::string text = request.declaration.empty() && request.procedure != "sp_execute"
+                               ? request.statement
+                               : WithQuestionMarks(request.statement);
         SentStatement statement{platform::Utf8ToGbk(text), {}};
         for (const auto& value : request.values) {
             statement.values.push_back(platform::Utf8ToGbk(value.value));

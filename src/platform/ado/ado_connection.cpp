@@ -91,21 +91,21 @@ void ConnectionObject::SetAutocommit(bool on) {
     Check(result, connection_, wide_, error_texts::kNotAllowed);
 }
 
-void ConnectionObject::CheckAndClose(SQLRETURN result, const OdbcHandle& statement) {
-    if (Succeeded(result)) {
-        return;
-    }
-    // The diagnostics go with the next call on the handle: read them before closing.
-    QString error = DiagnosticText(statement, wide_);
-    SQLFreeStmt(statement.get(), SQL_CLOSE);
-    throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
-}
-
-StatementResult ConnectionObject::FetchAndClose(const OdbcHandle& statement) {
-    try {
-        StatementResult result = FetchResult(statement, wide_);
+StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& statement) {
+    if (result == SQL_NO_DATA) {
         SQLFreeStmt(statement.get(), SQL_CLOSE);
-        return result;
+        return StatementResult{};
+    }
+    if (!Succeeded(result)) {
+        // The diagnostics go with the next call on the handle: read them before closing.
+        QString error = DiagnosticText(statement, wide_);
+        SQLFreeStmt(statement.get(), SQL_CLOSE);
+        throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
+    }
+    try {
+        StatementResult fetched = FetchResult(statement, wide_);
+        SQLFreeStmt(statement.get(), SQL_CLOSE);
+        return fetched;
     } catch (const CallError&) {
         SQLFreeStmt(statement.get(), SQL_CLOSE);
         throw;
@@ -116,11 +116,7 @@ StatementResult ConnectionObject::RunDirect(const QString& text) {
     ApiText apiText(text, wide_);
     SQLRETURN result = wide_ ? SQLExecDirectW(direct_.get(), apiText.wide(), SQL_NTS)
                              : SQLExecDirect(direct_.get(), apiText.narrow(), SQL_NTS);
-    if (result == SQL_NO_DATA) {
-        return StatementResult{};
-    }
-    CheckAndClose(result, direct_);
-    return FetchAndClose(direct_);
+    return Finish(result, direct_);
 }
 
 StatementResult ConnectionObject::RunPrepared(const QString& text,
@@ -138,11 +134,7 @@ StatementResult ConnectionObject::RunPrepared(const QString& text,
     const OdbcHandle& statement = prepared->statement;
     prepared->parameters.Bind(statement, values, wide_);
     SQLRETURN result = SQLExecute(statement.get());
-    if (result == SQL_NO_DATA) {
-        return StatementResult{};
-    }
-    CheckAndClose(result, statement);
-    return FetchAndClose(statement);
+    return Finish(result, statement);
 }
 
 StatementResult ConnectionObject::Run(const std::string& statement,

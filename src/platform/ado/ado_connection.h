@@ -41,9 +41,9 @@ private:
     void SetAutocommit(bool on);
     StatementResult RunDirect(const QString& text);
     StatementResult RunPrepared(const QString& text, const std::vector<automation::Value>& values);
-    // Throws the statement's error, its cursor closed, unless result is a success.
-    void CheckAndClose(SQLRETURN result, const OdbcHandle& statement);
-    StatementResult FetchAndClose(const OdbcHandle& statement);
+    // The result of the run that gave result, or its error thrown; the cursor is closed
+    // either way.
+    StatementResult Finish(SQLRETURN result, const OdbcHandle& statement);
 
     OdbcHandle environment_;
     OdbcHandle connection_;

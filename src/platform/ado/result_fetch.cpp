@@ -218,6 +218,119 @@ void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, Resul
                                                                         : Value::Null());
 }
 
+void FetchRowByRow(const OdbcHandle& statement, bool wide, const std::vector<SQLSMALLINT>& types,
+                   std::vector<ResultColumn>& columns) {
+    ValueReader reader(statement, wide);
+    std::string text;
+    for (;;) {
+        SQLRETURN fetched = SQLFetch(statement.get());
+        if (fetched == SQL_NO_DATA) {
+            break;
+        }
+        Check(fetched, statement, wide, kReadFailed);
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            ReadValue(reader, static_cast<SQLUSMALLINT>(column + 1), types[column], columns[column],
+                      text);
+        }
+    }
+}
+
+// Column arrays bound for a block of rows, and the statement set back to single rows with no
+// bound columns when it goes.
+class RowBlock {
+public:
+    static constexpr SQLULEN kRows = 256;
+
+    explicit RowBlock(const OdbcHandle& statement) : statement_(statement) {}
+    ~RowBlock() {
+        SQLFreeStmt(statement_.get(), SQL_UNBIND);
+        SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1),
+                       0);
+        SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    }
+    RowBlock(const RowBlock&) = delete;
+    RowBlock& operator=(const RowBlock&) = delete;
+
+    bool Start() {
+        return Succeeded(SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_ARRAY_SIZE,
+                                        reinterpret_cast<SQLPOINTER>(kRows), 0)) &&
+               Succeeded(SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0));
+    }
+    bool Bind(SQLUSMALLINT column, bool integers) {
+        Arrays& arrays = arrays_.emplace_back();
+        arrays.integers = integers;
+        arrays.indicators.resize(kRows);
+        SQLPOINTER data = nullptr;
+        if (integers) {
+            arrays.wholes.resize(kRows);
+            data = arrays.wholes.data();
+        } else {
+            arrays.numbers.resize(kRows);
+            data = arrays.numbers.data();
+        }
+        return Succeeded(SQLBindCol(statement_.get(), column,
+                                    integers ? SQL_C_SBIGINT : SQL_C_DOUBLE, data, 8,
+                                    arrays.indicators.data()));
+    }
+    // Appends the next block's rows to columns; false at the end.
+    bool Next(std::vector<ResultColumn>& columns, bool wide) {
+        SQLRETURN result = SQLFetch(statement_.get());
+        if (result == SQL_NO_DATA) {
+            return false;
+        }
+        Check(result, statement_, wide, kReadFailed);
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const Arrays& arrays = arrays_[column];
+            for (SQLULEN row = 0; row < fetched_; ++row) {
+                if (arrays.indicators[row] == SQL_NULL_DATA) {
+                    columns[column].AppendNull();
+                } else if (arrays.integers) {
+                    columns[column].AppendInteger(arrays.wholes[row]);
+                } else {
+                    columns[column].AppendNumber(arrays.numbers[row]);
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Arrays {
+        bool integers = true;
+        std::vector<std::int64_t> wholes;
+        std::vector<double> numbers;
+        std::vector<SQLLEN> indicators;
+    };
+    const OdbcHandle& statement_;
+    SQLULEN fetched_ = 0;
+    std::vector<Arrays> arrays_;
+};
+
+// A result of numbers only comes in blocks of rows, one call for each block. False, having
+// read nothing, when a column holds something else or the driver does not take the arrays.
+bool FetchNumbersInBlocks(const OdbcHandle& statement, bool wide,
+                          std::vector<ResultColumn>& columns) {
+    for (const auto& column : columns) {
+        if (column.storage() != ResultColumn::Storage::Integers &&
+            column.storage() != ResultColumn::Storage::Numbers) {
+            return false;
+        }
+    }
+    RowBlock block(statement);
+    if (!block.Start()) {
+        return false;
+    }
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (!block.Bind(static_cast<SQLUSMALLINT>(column + 1),
+                        columns[column].storage() == ResultColumn::Storage::Integers)) {
+            return false;
+        }
+    }
+    while (block.Next(columns, wide)) {
+    }
+    return true;
+}
+
 }  // namespace
 
 StatementResult FetchResult(const OdbcHandle& statement, bool wide) {
@@ -240,17 +353,8 @@ StatementResult FetchResult(const OdbcHandle& statement, bool wide) {
     if (!result.hasRows) {
         return result;
     }
-    ValueReader reader(statement, wide);
-    std::string text;
-    for (;;) {
-        SQLRETURN fetched = SQLFetch(statement.get());
-        if (fetched == SQL_NO_DATA) {
-            break;
-        }
-        Check(fetched, statement, wide, kReadFailed);
-        for (SQLUSMALLINT column = 1; column <= columnCount; ++column) {
-            ReadValue(reader, column, types[column - 1], result.columns[column - 1], text);
-        }
+    if (!FetchNumbersInBlocks(statement, wide, result.columns)) {
+        FetchRowByRow(statement, wide, types, result.columns);
     }
     return result;
 }
