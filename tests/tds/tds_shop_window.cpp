@@ -53,6 +53,18 @@ TdsShopWindow::~TdsShopWindow() {
         faults += "\n  " + fault;
     }
     EXPECT_TRUE(faults.empty()) << "the responder did not understand:" << faults;
+    // Every statement travels in one request, nothing prepared or released on its own, and
+    // every value (all of them are values of item_shop's int columns) as a 4-byte int.
+    std::string requests;
+    for (const auto& request : server_.Requests()) {
+        requests += " " + (request.IsBatch() ? std::string("batch") : request.procedure);
+    }
+    EXPECT_EQ(Requests(), Sent().size()) << "requests:" << requests;
+    std::string types;
+    for (const auto& type : ValueTypes()) {
+        types += type == "int" ? "" : " " + type;
+    }
+    EXPECT_EQ(types, "") << "values that are not sent as int";
 }
 
 void TdsShopWindow::Connect(ServerForm form, const std::string& account,

@@ -31,6 +31,9 @@ enum class ServerForm { MachineName, AddressAndPort };
 class TdsShopWindow {
 public:
     TdsShopWindow();
+    // Fails the test when, since the last Forget(), the responder met something it does not
+    // understand, a request did not execute a statement (a prepare or unprepare of its own), or
+    // a value travelled as anything but a 4-byte int.
     ~TdsShopWindow();
 
     // Fills in the panel for an SQL login and clicks 连接数据库; fails the test unless the editor
