@@ -108,6 +108,21 @@ TEST_F(TdsEditor, AddInsertsTheBoxesThenReloads) {
                                 kLoad));
 }
 
+TEST_F(TdsEditor, BoxTextThatIsNoWholeNumberIsRefusedBeforeTheServerSeesIt) {
+    for (const char* text : {"5x", "99999999999", "1.5"}) {
+        SCOPED_TRACE(text);
+        testing_support::TypeText("编辑框1", "46857");
+        编辑框2.SetText(text);
+        const size_t boxes = shop.Window().Answers().MessageBoxes().size();
+
+        Click("添加按钮");
+
+        EXPECT_EQ(shop.Sent(), Sent{});
+        EXPECT_EQ(shop.Window().Answers().MessageBoxes().size(), boxes + 1);
+        编辑框1.SetText("");
+    }
+}
+
 TEST_F(TdsEditor, ModifyUpdatesTheEditableColumnsOfTheRow) {
     EditRow(1);
     编辑框2.SetText("7");
