@@ -20,6 +20,9 @@ inline bool Is(std::string_view member, std::string_view name) {
     if (member.size() != name.size()) {
         return false;
     }
+    if (member == name) {
+        return true;
+    }
     for (size_t i = 0; i < name.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(member[i])) !=
             std::tolower(static_cast<unsigned char>(name[i]))) {
