@@ -78,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ServingDriver::FreeTds,
                     {{"Encryption", "require"}, {"TDS_Version", "7.3"}},
                     "Encryption=require;TDS_Version=7.3;ClientCharset=UTF-8;"},
+        RewriteCase{"freeTdsReachesTheGivenPortOfAnInstance",
+                    ServingDriver::FreeTds,
+                    {{"Server", "PC\\SQLEXPRESS,1433"}, {"Trusted_Connection", "true"}},
+                    "Server=PC,1433;Trusted_Connection=true;ClientCharset=UTF-8;TDS_Version=7.4;"
+                    "Encryption=request;"},
+        RewriteCase{"freeTdsAsksTheBrowserForAnInstanceWithoutPort",
+                    ServingDriver::FreeTds,
+                    {{"Server", "PC\\SQLEXPRESS"}, {"Database", "a,1"}},
+                    "Server=PC\\SQLEXPRESS;Database=a,1;ClientCharset=UTF-8;TDS_Version=7.4;"
+                    "Encryption=request;"},
         RewriteCase{"freeTdsCannotCarryBraceBeforeSemicolon",
                     ServingDriver::FreeTds,
                     {{"Pwd", "a};b"}},

@@ -10,8 +10,8 @@ namespace tds_statements {
 
 using Sent = std::vector<testing_support::SentStatement>;
 
-// The tests' clock reads day 348, 10:00:00: ProvisionalSortIndex(k) is 3480000 + 36000 + k.
-constexpr long long kProvisionalBase = 3516000;
+// The tests' clock reads 14 December, 10:00:00: ProvisionalSortIndex(k) is 121400000 + 36000 + k.
+constexpr long long kProvisionalBase = 121436000;
 
 inline const std::string kCount =
     "select count(*) from item_shop where item_type = ? and sub_type = ?";

@@ -47,7 +47,7 @@ protected:
 
 class TdsConnect : public testing::TestWithParam<ServerForm> {};
 
-TEST_P(TdsConnect, SqlLoginArrivesWholeAndOnlyTheDriverAsksAnything) {
+TEST_P(TdsConnect, SqlLoginArrivesWholeAndNothingElse) {
     TdsShopWindow shop;
     shop.Connect(GetParam(), "管理员", "密;码}", "商城");
 
@@ -79,6 +79,20 @@ TEST_F(TdsEditor, CategoryLoadCountsThenReadsTheCategory) {
     EXPECT_EQ(超级列表框1.RowCount(), 2);
 }
 
+TEST_F(TdsEditor, CategoryOfManyPacketsIsListedWhole) {
+    std::vector<ShopTableRow> rows;
+    for (int i = 1; i <= 3000; ++i) {
+        rows.push_back(ShopItem(i, 1, 2, 46000 + i));
+    }
+    shop.ShowRows(rows);
+
+    testing_support::ClickTab("高级选择夹2", 1);
+    testing_support::ClickTab("高级选择夹2", 0);
+
+    ASSERT_EQ(超级列表框1.RowCount(), 3000);
+    EXPECT_EQ(超级列表框1.CellText(2999, 0), "3000");
+}
+
 TEST_F(TdsEditor, AddInsertsTheBoxesThenReloads) {
     testing_support::TypeText("编辑框1", "46857");
     testing_support::TypeText("编辑框2", "5");
@@ -92,6 +106,21 @@ TEST_F(TdsEditor, AddInsertsTheBoxesThenReloads) {
                                   {std::to_string(kProvisionalBase + 46857), "1", "1", "2", "46857",
                                    "0", "0", "5", "500", "450", "0", "0", "0", "86400", "0"}}},
                                 kLoad));
+}
+
+TEST_F(TdsEditor, BoxTextThatIsNoWholeNumberIsRefusedBeforeTheServerSeesIt) {
+    for (const char* text : {"5x", "99999999999", "1.5"}) {
+        SCOPED_TRACE(text);
+        testing_support::TypeText("编辑框1", "46857");
+        编辑框2.SetText(text);
+        const size_t boxes = shop.Window().Answers().MessageBoxes().size();
+
+        Click("添加按钮");
+
+        EXPECT_EQ(shop.Sent(), Sent{});
+        EXPECT_EQ(shop.Window().Answers().MessageBoxes().size(), boxes + 1);
+        编辑框1.SetText("");
+    }
 }
 
 TEST_F(TdsEditor, ModifyUpdatesTheEditableColumnsOfTheRow) {
@@ -124,6 +153,18 @@ TEST_F(TdsEditor, RenumberingSendsItsTwoBatchesThenReloads) {
     Click("排序按钮");
 
     EXPECT_EQ(shop.Sent(), Then({{kCreateScratch, {}}, {kRenumber, {}}}, kLoad));
+}
+
+TEST_F(TdsEditor, RejectedRenumberingShowsTheServersMessage) {
+    shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
+    shop.Answer(kRenumber, tds::TdsReply::Error("sort_idx is frozen"));
+    EditRow(0);
+
+    Click("排序按钮");
+
+    const std::string title = testing_support::WindowTitle();
+    EXPECT_EQ(title.rfind("物品序列号重新计算失败! ", 0), 0u) << platform::GbkToUtf8(title);
+    EXPECT_NE(title.find("sort_idx is frozen"), std::string::npos) << platform::GbkToUtf8(title);
 }
 
 TEST_F(TdsEditor, CategoryChangeUpdatesTheRowThenRenumbersAndReloads) {

@@ -32,6 +32,8 @@ TEST_P(FreeTdsLogin, CarriesEachValueWholeOverTds74) {
     auto logins = server.Logins();
     ASSERT_EQ(logins.size(), 1u) << "FreeTDS did not log in once at port " << server.Port();
     EXPECT_EQ(logins[0].tdsVersion, 0x74000004u);
+    // TLS for the login wherever the server offers it (the responder does not).
+    EXPECT_EQ(server.EncryptionOptions(), std::vector<std::uint8_t>{0x00});
     EXPECT_EQ(logins[0].userName, platform::GbkToUtf8(c.userId));
     EXPECT_EQ(logins[0].password, platform::GbkToUtf8(c.password));
     EXPECT_EQ(logins[0].database, platform::GbkToUtf8(c.database));

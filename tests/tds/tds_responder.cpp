@@ -83,6 +83,11 @@ std::vector<TdsLogin> TdsResponder::Logins() const {
     return logins_;
 }
 
+std::vector<std::uint8_t> TdsResponder::EncryptionOptions() const {
+    std::lock_guard lock(mutex_);
+    return encryptionOptions_;
+}
+
 std::vector<TdsRequest> TdsResponder::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -155,8 +160,18 @@ void TdsResponder::Serve(int client) {
 
 bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& payload) {
     switch (type) {
-        case kPreLogin:
+        case kPreLogin: {
+            std::optional<std::uint8_t> encryption = PreLoginEncryption(payload);
+            if (!encryption) {
+                Fault("a pre-login without its ENCRYPTION option");
+                return false;
+            }
+            {
+                std::lock_guard lock(mutex_);
+                encryptionOptions_.push_back(*encryption);
+            }
             return WriteReply(session.client, PreLoginAnswer());
+        }
         case kLogin7: {
             TdsLogin login = DecodeLogin7(payload);
             {

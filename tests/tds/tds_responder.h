@@ -72,6 +72,9 @@ public:
     void RefuseTds7() { refuseTds7_ = true; }
 
     std::vector<TdsLogin> Logins() const;
+    // The ENCRYPTION option of each pre-login: 0x00 the client would use TLS for the login if
+    // the server offers it, 0x01 it insists, 0x02 it does not support TLS.
+    std::vector<std::uint8_t> EncryptionOptions() const;
     // Every SQL batch and RPC call in the order received.
     std::vector<TdsRequest> Requests() const;
     void ClearRequests();
@@ -104,6 +107,7 @@ private:
     };
     std::vector<Rule> answers_;
     std::vector<TdsLogin> logins_;
+    std::vector<std::uint8_t> encryptionOptions_;
     std::vector<TdsRequest> requests_;
     std::vector<std::string> faults_;
     std::string received_;

@@ -53,6 +53,18 @@ TdsShopWindow::~TdsShopWindow() {
         faults += "\n  " + fault;
     }
     EXPECT_TRUE(faults.empty()) << "the responder did not understand:" << faults;
+    // Every statement travels in one request, nothing prepared or released on its own, and
+    // every value (all of them are values of item_shop's int columns) as a 4-byte int.
+    std::string requests;
+    for (const auto& request : server_.Requests()) {
+        requests += " " + (request.IsBatch() ? std::string("batch") : request.procedure);
+    }
+    EXPECT_EQ(Requests(), Sent().size()) << "requests:" << requests;
+    std::string types;
+    for (const auto& type : ValueTypes()) {
+        types += type == "int" ? "" : " " + type;
+    }
+    EXPECT_EQ(types, "") << "values that are not sent as int";
 }
 
 void TdsShopWindow::Connect(ServerForm form, const std::string& account,
@@ -60,7 +72,7 @@ void TdsShopWindow::Connect(ServerForm form, const std::string& account,
     window_.Start();
     SetTick(选择框3, "选择框3", false);  // SQL login
     SetTick(选择框4, "选择框4", form == ServerForm::MachineName);
-    编辑框5.SetText(form == ServerForm::MachineName ? "localhost" : "127.0.0.1");
+    编辑框5.SetText(form == ServerForm::MachineName ? "localhost\\SQLEXPRESS" : "127.0.0.1");
     编辑框6.SetText(std::to_string(server_.Port()));
     编辑框7.SetText(account);
     编辑框8.SetText(password);

@@ -31,10 +31,14 @@ enum class ServerForm { MachineName, AddressAndPort };
 class TdsShopWindow {
 public:
     TdsShopWindow();
+    // Fails the test when, since the last Forget(), the responder met something it does not
+    // understand, a request did not execute a statement (a prepare or unprepare of its own), or
+    // a value travelled as anything but a 4-byte int.
     ~TdsShopWindow();
 
     // Fills in the panel for an SQL login and clicks 连接数据库; fails the test unless the editor
-    // panel appears. The server box holds "localhost" (machine name) or "127.0.0.1".
+    // panel appears. The server box holds "localhost\SQLEXPRESS" (machine name and instance, as
+    // the panel proposes it) or "127.0.0.1"; the port box the responder's port.
     void Connect(ServerForm form = ServerForm::AddressAndPort, const std::string& account = "sa",
                  const std::string& password = "secret", const std::string& database = "shop");
     // Statements that begin with `start` (GBK, with "?" for each parameter as the program writes

@@ -72,6 +72,19 @@ std::string Field(const Bytes& login, size_t at, bool scrambled = false) {
 
 }  // namespace
 
+std::optional<std::uint8_t> PreLoginEncryption(const Bytes& payload) {
+    constexpr std::uint8_t kEncryption = 0x01, kEnd = 0xFF;
+    // Options: a token, then offset and length as big-endian words, up to the end token.
+    for (size_t at = 0; at + 5 <= payload.size() && payload[at] != kEnd; at += 5) {
+        size_t offset = (payload[at + 1] << 8) | payload[at + 2];
+        size_t length = (payload[at + 3] << 8) | payload[at + 4];
+        if (payload[at] == kEncryption && length == 1 && offset < payload.size()) {
+            return payload[offset];
+        }
+    }
+    return std::nullopt;
+}
+
 Bytes PreLoginAnswer() {
     return {0x00, 0x00, 0x0B, 0x00, 0x06,        // VERSION at 11, 6 bytes
             0x01, 0x00, 0x11, 0x00, 0x01,        // ENCRYPTION at 17, 1 byte

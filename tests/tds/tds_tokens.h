@@ -1,6 +1,7 @@
 #pragma once
 // The tokens of the server's replies: pre-login and login answers, result sets, row counts,
 // errors and the endings of SQL batches and procedure calls.
+#include <optional>
 #include <string>
 
 #include "tds/tds_responder.h"
@@ -8,6 +9,8 @@
 
 namespace tds {
 
+// The ENCRYPTION option of a client's pre-login, if it has one.
+std::optional<std::uint8_t> PreLoginEncryption(const Bytes& payload);
 // The pre-login answer: server version 15.0.2000, encryption not supported.
 Bytes PreLoginAnswer();
 // LOGINACK for TDS 7.4 with ENVCHANGEs for the database, the Chinese_PRC_CI_AS collation and a

@@ -166,6 +166,25 @@ std::optional<QString> ValueForDriver(const Attribute& attribute, ServingDriver 
     return needsBraces ? Braced(value) : value;
 }
 
+// "host\instance,port" as FreeTDS reaches it: FreeTDS 1.3 takes everything after "\" for the
+// instance name, "instance,port", and asks the SQL Server Browser for it, so the port is never
+// used and the connect fails. The Windows driver connects to the port when one is given; so does
+// "host,port".
+void ServerPortBeforeInstance(std::vector<Attribute>& attributes) {
+    for (auto& attribute : attributes) {
+        if (!SameKey(attribute.key, QStringLiteral("Server"))) {
+            continue;
+        }
+        const qsizetype instance = attribute.value.indexOf(u'\\');
+        const qsizetype comma = attribute.value.lastIndexOf(u',');
+        bool isPort = false;
+        attribute.value.mid(comma + 1).toUInt(&isPort);
+        if (instance >= 0 && comma > instance && isPort) {
+            attribute.value.remove(instance, comma - instance);
+        }
+    }
+}
+
 void AddUnlessPresent(std::vector<Attribute>& attributes, const QString& key,
                       const QString& value) {
     if (Find(attributes, key) == nullptr) {
@@ -302,6 +321,7 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
         AddUnlessPresent(all, QStringLiteral("ClientCharset"), QStringLiteral("UTF-8"));
         AddUnlessPresent(all, QStringLiteral("TDS_Version"), QStringLiteral("7.4"));
         AddUnlessPresent(all, QStringLiteral("Encryption"), QStringLiteral("request"));
+        ServerPortBeforeInstance(all);
     }
     DriverConnectionString result;
     result.driver = driver;
