@@ -43,6 +43,27 @@ TEST_F(AdoObjects, CommandParametersBindWithTheirDeclaredType) {
     EXPECT_EQ(fields.GetObject("Item", {2}).Get("Value"), Value("商城"));
 }
 
+TEST_F(AdoObjects, FieldsFindColumnsByNameInTheCurrentResult) {
+    Object recordset = CreateObject("ADODB.Recordset");
+    recordset.Call("Open", {"select 1 as a, 2 as A, 3 as b, 4 as a", Connection(), 1, 3});
+    ASSERT_EQ(LastErrorText(), "");
+    Object fields = recordset.GetObject("Fields");
+    const std::pair<const char*, Value> cases[] = {{"a", 1}, {"A", 2}, {"B", 3}, {"b", 3}};
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(fields.GetObject("Item", {name}).Get("Value"), expected) << name;
+    }
+    fields.GetObject("Item", {"c"});
+    EXPECT_NE(LastErrorText(), "");
+
+    // The same collection after the recordset opened a result with its columns elsewhere.
+    recordset.Call("Close");
+    recordset.Call("Open", {"select 5 as b, 6 as c, 7 as a", Connection(), 1, 3});
+    ASSERT_EQ(LastErrorText(), "");
+    EXPECT_EQ(fields.GetObject("Item", {"a"}).Get("Value"), Value(7));
+    EXPECT_EQ(fields.GetObject("Item", {"c"}).Get("Value"), Value(6));
+    EXPECT_EQ(fields.GetObject("Item", {2}).Get("Value"), Value(7));
+}
+
 TEST_F(AdoObjects, ExecuteOfAStatementWithoutRowsGivesAClosedRecordset) {
     Object result = Connection().CallObject("Execute", {"delete from item_shop", 0, 0});
     ASSERT_FALSE(result.IsEmpty());

@@ -24,3 +24,23 @@ TEST(Gbk, FileSystemNamesAreUtf8) {
     EXPECT_EQ(Gbk(platform::Utf8ToGbk(reinterpret_cast<const char*>(u8"Varnou商城.ini"))),
               Gbk("Varnou商城.ini"));
 }
+
+TEST(Gbk, AsciiTextsAndTextsWithOtherCharactersConvertAlike) {
+    struct Case {
+        std::string gbk;
+        QString unicode;
+    };
+    const Case cases[] = {
+        {"insert into t values (1, 'a')", QStringLiteral(u"insert into t values (1, 'a')")},
+        {std::string("a\0b", 3), QString::fromLatin1("a\0b", 3)},
+        {"\x7F~\\", QStringLiteral(u"\x7F~\\")},
+        {"商a", QStringLiteral(u"商a")},
+        {"a商", QStringLiteral(u"a商")}};
+    for (const Case& c : cases) {
+        const std::string utf8 = c.unicode.toStdString();
+        EXPECT_EQ(platform::FromGbk(c.gbk), c.unicode) << c.gbk;
+        EXPECT_EQ(Gbk(platform::ToGbk(c.unicode)), Gbk(c.gbk)) << c.gbk;
+        EXPECT_EQ(platform::GbkToUtf8(c.gbk), utf8) << c.gbk;
+        EXPECT_EQ(Gbk(platform::Utf8ToGbk(utf8)), Gbk(c.gbk)) << c.gbk;
+    }
+}

@@ -1,5 +1,7 @@
 #include "platform/ado/ado_connection.h"
 
+#include <malloc.h>
+
 #include "platform/ado/ado_recordset.h"
 #include "platform/ado/error_texts.h"
 #include "platform/ado/members.h"
@@ -15,6 +17,19 @@ namespace {
 constexpr std::size_t kPreparedStatements = 16;
 
 constexpr const char* kNotRun = "The statement could not be run.";
+
+// A result of this many values or more: the SQLite driver holds such a result whole as one
+// small allocation per value until the statement closes (it reads row by row only without
+// parameters and only when told to), and freed small blocks between live ones stay resident.
+constexpr long long kLargeResultValues = 100000;
+
+// After a large result's statement closed, the pages its freed blocks held go back to the
+// system; for small results the heap's reuse is cheaper than the walk over it.
+void ReleaseFreedPages(const StatementResult& result) {
+    if (result.RowCount() * static_cast<long long>(result.columns.size()) >= kLargeResultValues) {
+        malloc_trim(0);
+    }
+}
 
 }  // namespace
 
@@ -105,6 +120,7 @@ StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& sta
     try {
         StatementResult fetched = FetchResult(statement, wide_);
         SQLFreeStmt(statement.get(), SQL_CLOSE);
+        ReleaseFreedPages(fetched);
         return fetched;
     } catch (const CallError&) {
         SQLFreeStmt(statement.get(), SQL_CLOSE);

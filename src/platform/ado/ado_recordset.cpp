@@ -27,9 +27,9 @@ void RecordsetObject::OpenResult(std::shared_ptr<ConnectionObject> connection,
     lockType_ = lockType;
     open_ = result.hasRows;
     result_ = std::move(result);
-    columnOfName_.clear();
-    for (int column = static_cast<int>(result_.names.size()) - 1; column >= 0; --column) {
-        columnOfName_[ToGbk(result_.names[column])] = column;
+    gbkNames_.clear();
+    for (const QString& name : result_.names) {
+        gbkNames_.push_back(ToGbk(name));
     }
     position_ = 0;
     currentDeleted_ = false;
@@ -67,7 +67,7 @@ void RecordsetObject::Close() {
     RequireOpen();
     open_ = false;
     result_ = StatementResult{};
-    columnOfName_.clear();
+    gbkNames_.clear();
     editMode_ = EditMode::None;
 }
 
@@ -104,11 +104,14 @@ int RecordsetObject::ColumnCount() const {
 int RecordsetObject::ColumnOf(const Value& nameOrPosition) const {
     using automation::ValueKind;
     if (nameOrPosition.kind() == ValueKind::Text) {
-        // The name as delivered matches byte for byte in nearly every call; names compare
-        // without regard to case, as ADO's do.
-        auto exact = columnOfName_.find(nameOrPosition.AsText());
-        if (exact != columnOfName_.end() && open_) {
-            return exact->second;
+        // The name as delivered matches byte for byte in nearly every call, found by a scan of
+        // the few names (cheaper than hashing the name); names compare without regard to case,
+        // as ADO's do.
+        const std::string& gbkName = nameOrPosition.AsText();
+        for (int column = 0; column < ColumnCount(); ++column) {
+            if (gbkNames_[column] == gbkName) {
+                return column;
+            }
         }
         const QString name = FromGbk(nameOrPosition.AsText());
         for (int column = 0; column < ColumnCount(); ++column) {

@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ado/ado_connection.h"
@@ -61,8 +60,8 @@ private:
     std::shared_ptr<ConnectionObject> connection_;
     int lockType_ = kReadOnlyLock;
     StatementResult result_;
-    std::unordered_map<std::string, int> columnOfName_;  // GBK names as delivered
-    long long position_ = 0;  // -1: before the first row; RowCount(): after the last
+    std::vector<std::string> gbkNames_;  // the columns' names as delivered, in GBK
+    long long position_ = 0;             // -1: before the first row; RowCount(): after the last
     bool currentDeleted_ = false;
     EditMode editMode_ = EditMode::None;
     std::vector<automation::Value> editValues_;
