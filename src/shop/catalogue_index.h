@@ -15,9 +15,6 @@ public:
     CatalogueIndex() = default;
     explicit CatalogueIndex(const std::vector<std::string>& guids);
 
-    // True when the index was built over ids as many as guids holds.
-    bool Covers(const std::vector<std::string>& guids) const { return size_ == guids.size(); }
-
     // The position of the first element of guids (the ids the index was built over) that
     // contains text byte for byte; kNone when none does. A text of one to five digits is
     // answered from the index; any other text is sought only among the ids that are not one to

@@ -13,7 +13,8 @@ struct ItemCatalogueRecord {
     std::vector<std::string> Guids;
     std::vector<std::string> Names;
     std::vector<std::string> Describes;  // empty when the line has two fields only
-    // Which entry contains a sought id first; built by each load over Guids.
+    // Which entry contains a sought id first; FillItemCatalogue, the one writer of the arrays,
+    // builds it with them.
     CatalogueIndex GuidIndex;
     // The description that the last lookup found; empty when it found none. Loads leave it.
     std::string FoundDescribe;

@@ -178,11 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, CatalogueIndexTest, testing::Values("built-
                              return std::string(info.param) == "built-in" ? "BuiltIn" : "Broken";
                          });
 
-TEST(CatalogueIndexTest, ArraysFilledByHandAreScanned) {
+TEST(CatalogueIndexTest, IdsOutOfOrderGiveTheFirstEntryInFileOrder) {
     ItemCatalogue = {};
-    ItemCatalogue.Guids = {"guid", "157", "57"};
-    ItemCatalogue.Names = {"name", "一五七", "五十七"};
-    ItemCatalogue.Describes = {"describe", "d157", "d57"};
+    FillItemCatalogue("guid,name,describe\r\n157,一五七,d157\r\n57,五十七,d57\r\n");
     EXPECT_EQ(Gbk(LookupCatalogueName("57")), Gbk("一五七"));
     EXPECT_EQ(ItemCatalogue.FoundDescribe, "d157");
     ItemCatalogue = {};
