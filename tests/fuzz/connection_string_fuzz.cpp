@@ -29,7 +29,7 @@ std::optional<QString> AsText(const std::string& gbk) {
 }
 
 DriverPairs Read(ServingDriver driver, const QString& text) {
-    // Qt hands the driver the string with its terminating zero.
+    // The driver reads the string up to its terminating zero.
     return driver == ServingDriver::FreeTds ? testing_support::FreeTdsPairs(text + QChar(0))
                                             : testing_support::SqlitePairs(text);
 }
@@ -51,6 +51,9 @@ void CheckSqlServer(const std::vector<std::string>& values, ServingDriver driver
         return;
     }
     Require(allText, "a value that is no GBK text never reaches a driver");
+    if (driver == ServingDriver::FreeTds) {
+        given[1].second = FreeTdsServer(given[1].second);  // the port before the instance
+    }
     DriverConnectionString result = WriteForDriver(*attributes, driver);
     if (!result.error.isEmpty()) {
         Require(result.text.isEmpty(), "a refused string reaches no driver");

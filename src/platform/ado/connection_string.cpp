@@ -166,21 +166,10 @@ std::optional<QString> ValueForDriver(const Attribute& attribute, ServingDriver 
     return needsBraces ? Braced(value) : value;
 }
 
-// "host\instance,port" as FreeTDS reaches it: FreeTDS 1.3 takes everything after "\" for the
-// instance name, "instance,port", and asks the SQL Server Browser for it, so the port is never
-// used and the connect fails. The Windows driver connects to the port when one is given; so does
-// "host,port".
 void ServerPortBeforeInstance(std::vector<Attribute>& attributes) {
     for (auto& attribute : attributes) {
-        if (!SameKey(attribute.key, QStringLiteral("Server"))) {
-            continue;
-        }
-        const qsizetype instance = attribute.value.indexOf(u'\\');
-        const qsizetype comma = attribute.value.lastIndexOf(u',');
-        bool isPort = false;
-        attribute.value.mid(comma + 1).toUInt(&isPort);
-        if (instance >= 0 && comma > instance && isPort) {
-            attribute.value.remove(instance, comma - instance);
+        if (SameKey(attribute.key, QStringLiteral("Server"))) {
+            attribute.value = FreeTdsServer(attribute.value);
         }
     }
 }
@@ -301,6 +290,21 @@ ServingDriver ServingDriverOf(const QString& driverName) {
         return ServingDriver::MariaDb;
     }
     return ServingDriver::Other;
+}
+
+// FreeTDS 1.3 takes everything after "\" for the instance name, "instance,port", and asks the
+// SQL Server Browser for it, so the port is never used and the connect fails. The Windows driver
+// connects to the port when one is given; so does "host,port".
+QString FreeTdsServer(const QString& server) {
+    const qsizetype instance = server.indexOf(u'\\');
+    const qsizetype comma = server.lastIndexOf(u',');
+    bool isPort = false;
+    server.mid(comma + 1).toUInt(&isPort);
+    if (instance < 0 || comma < instance || !isPort) {
+        return server;
+    }
+    QString hostAndPort = server;
+    return hostAndPort.remove(instance, comma - instance);
 }
 
 DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
