@@ -153,12 +153,11 @@ TEST(ShopExportTest, FailedWriteKeepsTheEarlierBackup) {
 
 TEST(ShopExportTest, RowLoopStopsAtTheEndOfTheRows) {
     BackupWindow shop({ShopItem(1, 1, 2, 100), ShopItem(7, 11, 13, 200)});
-    const std::optional<int> rowCount = OpenExportRows("select count(*) from item_shop",
-                                                       "SELECT * FROM item_shop ORDER BY sort_idx");
-    ASSERT_EQ(rowCount, 2);
+    ASSERT_TRUE(OpenExportRows("select count(*) from item_shop",
+                               "SELECT * FROM item_shop ORDER BY sort_idx"));
 
     std::string script;
-    AppendExportedRows(script, *rowCount + 3, 24000.0);
+    AppendExportedRows(script, 24000.0);
     ShopRecordset->Close();
 
     EXPECT_EQ(script,
