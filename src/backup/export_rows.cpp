@@ -10,8 +10,12 @@ using platform::automation::Value;
 
 namespace {
 
-// A column value as the INSERT line carries it.
+// A column value as the INSERT line carries it: an empty text would leave a gap between two
+// commas, which no database reads as a value.
 std::string ScriptValue(const Value& value, std::optional<double> shift) {
+    if (value.IsNull()) {
+        return "NULL";
+    }
     return shift ? TextOf(NumberOf(value) + *shift) : TextOf(value);
 }
 

@@ -13,7 +13,8 @@ bool OpenExportRows(const std::string& countStatement, const std::string& rowsSt
                     const StatementParameters& parameters = {});
 
 // Appends one INSERT line for each row of the open result, from the current row to its end. With
-// a sortShift, the first value is sort_idx raised by it; without one, sort_idx as it was read.
+// a sortShift, the first value is sort_idx raised by it; without one, sort_idx as it was read. A
+// NULL value is written as NULL, the shifted sort_idx included.
 void AppendExportedRows(std::string& script, std::optional<double> sortShift);
 
 // The title of an export whose count or rows statement failed: no file is written.
