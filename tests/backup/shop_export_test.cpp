@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "backup/export_rows.h"
 #include "backup_window.h"
@@ -8,6 +9,7 @@
 #include "support/file_size_limit.h"
 #include "support/gbk_text.h"
 #include "support/gui_operator.h"
+#include "support/temp_folder.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -149,6 +151,27 @@ TEST(ShopExportTest, FailedWriteKeepsTheEarlierBackup) {
     EXPECT_EQ(Gbk(WindowTitle()), Gbk("导出失败! 无法写入文件: " + path));
     EXPECT_EQ(BackupWindow::FileBytes(path), earlier);
     EXPECT_EQ(FileCount(shop.Folder().path()), filesBefore);
+}
+
+// A backup path that is a symbolic link, for example into a folder of shared backups: the
+// script goes into the file the link points to, and the link stays.
+TEST(ShopExportTest, ExportToALinkWritesTheFileItPointsTo) {
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+    testing_support::TempFolder shared;
+    const std::filesystem::path target = shared / "shop.sql";
+    { std::ofstream(target) << "an older backup"; }
+    std::filesystem::create_symlink(target, shop.Folder() / "latest.sql");
+    const std::string link = shop.PathOf("latest.sql");
+    shop.Answers().ChooseNextFile(link);
+
+    Click("导出商城");
+
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("导出完毕! 地址: " + link));
+    std::error_code noLink;
+    EXPECT_EQ(std::filesystem::read_symlink(shop.Folder() / "latest.sql", noLink), target);
+    EXPECT_EQ(Gbk(BackupWindow::FileBytes(shared.gbk() + "/shop.sql")),
+              Gbk(Opening("use [World]") +
+                  "INSERT INTO item_shop VALUES (1,1,1,2,100,0,0,1,18888,188,0,0,0,0,0)\r\n"));
 }
 
 TEST(ShopExportTest, RowLoopStopsAtTheEndOfTheRows) {
