@@ -52,7 +52,7 @@ void WriteCategoryBackup(const std::string& mainCaption, const std::string& subC
     const std::string& subType = CurrentCategory.SubType;
     const CategoryCodes codes = CurrentCategoryCodes();
     const bool wholeMainCategory = mode == MainCategoryMode;
-    const std::optional<int> rowCount =
+    const bool rowsRead =
         wholeMainCategory
             ? OpenExportRows("select count(*) from item_shop where item_type = ?",
                              "SELECT * FROM item_shop WHERE item_type = ? "
@@ -62,12 +62,12 @@ void WriteCategoryBackup(const std::string& mainCaption, const std::string& subC
                              "SELECT * FROM item_shop WHERE item_type = ? AND sub_type = ? "
                              "ORDER BY item_type,sub_type,sort_idx ASC",
                              {codes.itemType, codes.subType});
-    if (rowCount) {
+    if (rowsRead) {
         ExportBuffer =
             BackupScriptOpening(BackupPreamble(), 编辑框9.Text(),
                                 wholeMainCategory ? MainCategoryDeleteLine(itemType)
                                                   : SubCategoryDeleteLine(itemType, subType));
-        AppendExportedRows(ExportBuffer, *rowCount, (codes.itemType + codes.subType) * 1000.0);
+        AppendExportedRows(ExportBuffer, (codes.itemType + codes.subType) * 1000.0);
         通用对话框1.SetFileName(wholeMainCategory
                                     ? "TovrelKeloVarnou商城大类-" + mainCaption + ".sql"
                                     : "TovrelKeloVarnou商城小类-" + mainCaption + "-" + subCaption +

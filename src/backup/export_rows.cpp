@@ -8,29 +8,37 @@ using platform::automation::NumberOf;
 using platform::automation::TextOf;
 using platform::automation::Value;
 
-std::optional<int> OpenExportRows(const std::string& countStatement,
-                                  const std::string& rowsStatement,
-                                  const StatementParameters& parameters) {
-    if (!ShopRecordset->Open(countStatement, *ShopConnection, true, parameters)) {
-        return std::nullopt;
+namespace {
+
+// A column value as the INSERT line carries it: an empty text would leave a gap between two
+// commas, which no database reads as a value.
+std::string ScriptValue(const Value& value, std::optional<double> shift) {
+    if (value.IsNull()) {
+        return "NULL";
     }
-    const int rowCount = static_cast<int>(NumberOf(TextOf(ShopRecordset->GetFieldValue(""))));
-    if (!ShopRecordset->Open(rowsStatement, *ShopConnection, true, parameters)) {
-        return std::nullopt;
-    }
-    return rowCount;
+    return shift ? TextOf(NumberOf(value) + *shift) : TextOf(value);
 }
 
-void AppendExportedRows(std::string& script, int rowCount, std::optional<double> sortShift) {
+}  // namespace
+
+bool OpenExportRows(const std::string& countStatement, const std::string& rowsStatement,
+                    const StatementParameters& parameters) {
+    return ShopRecordset->Open(countStatement, *ShopConnection, true, parameters) &&
+           ShopRecordset->Open(rowsStatement, *ShopConnection, true, parameters);
+}
+
+void AppendExportedRows(std::string& script, std::optional<double> sortShift) {
     BackupRowValues values;
-    for (int row = 0; row < rowCount && !ShopRecordset->IsEof(); ++row) {
+    // A move that fails leaves the position where it was: the loop ends there instead of
+    // writing that row again and again.
+    for (bool moved = true; moved && !ShopRecordset->IsEof();) {
         for (std::size_t column = 0; column < ShopColumns.size(); ++column) {
-            const Value value = ShopRecordset->GetFieldValue(std::string(ShopColumns[column]));
             values[column] =
-                column == 0 && sortShift ? TextOf(NumberOf(value) + *sortShift) : TextOf(value);
+                ScriptValue(ShopRecordset->GetFieldValue(std::string(ShopColumns[column])),
+                            column == 0 ? sortShift : std::nullopt);
         }
         AppendBackupInsertLine(script, values);
-        ShopRecordset->MoveNext();
+        moved = ShopRecordset->MoveNext();
     }
 }
 

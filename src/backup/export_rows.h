@@ -5,17 +5,17 @@
 
 #include "db/AdoRecordset.h"
 
-// Runs the count statement, reads its one unnamed column as the row count, then runs the rows
-// statement; both take the same parameters. Returns the row count, or nothing when either
-// statement failed: then the database's reason is in ShopRecordset->LastStatementError().
-std::optional<int> OpenExportRows(const std::string& countStatement,
-                                  const std::string& rowsStatement,
-                                  const StatementParameters& parameters = {});
+// Runs the count statement, then the rows statement; both take the same parameters. False when
+// either statement failed: then the database's reason is in ShopRecordset->LastStatementError().
+// The count is not what the script is written from: another client may change the table between
+// the two statements, so only the rows statement's result says which rows there are.
+bool OpenExportRows(const std::string& countStatement, const std::string& rowsStatement,
+                    const StatementParameters& parameters = {});
 
-// Appends one INSERT line per row of the open result, from the current row on: rowCount rows
-// at most, fewer when the result ends first. With a sortShift, the first value is sort_idx
-// raised by it; without one, sort_idx as it was read.
-void AppendExportedRows(std::string& script, int rowCount, std::optional<double> sortShift);
+// Appends one INSERT line for each row of the open result, from the current row to its end. With
+// a sortShift, the first value is sort_idx raised by it; without one, sort_idx as it was read. A
+// NULL value is written as NULL, the shifted sort_idx included.
+void AppendExportedRows(std::string& script, std::optional<double> sortShift);
 
 // The title of an export whose count or rows statement failed: no file is written.
 std::string ExportReadFailedTitle();

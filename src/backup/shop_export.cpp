@@ -16,12 +16,10 @@ constexpr const char* DefaultBackupFileName = "TovrelKeloVarnou商城备份";
 }  // namespace
 
 void ExportShopBackup() {
-    const std::optional<int> rowCount =
-        OpenExportRows("select count(*) from item_shop",
-                       "SELECT * FROM item_shop ORDER BY item_type,sub_type,sort_idx ASC");
-    if (rowCount) {
+    if (OpenExportRows("select count(*) from item_shop",
+                       "SELECT * FROM item_shop ORDER BY item_type,sub_type,sort_idx ASC")) {
         ExportBuffer = BackupScriptOpening(BackupPreamble(), 编辑框9.Text(), WholeShopDeleteLine());
-        AppendExportedRows(ExportBuffer, *rowCount, std::nullopt);
+        AppendExportedRows(ExportBuffer, std::nullopt);
         if (通用对话框1.FileName().empty()) {
             通用对话框1.SetFileName(DefaultBackupFileName);
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "backup/export_rows.h"
 #include "backup_window.h"
@@ -8,6 +9,7 @@
 #include "support/file_size_limit.h"
 #include "support/gbk_text.h"
 #include "support/gui_operator.h"
+#include "support/temp_folder.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -151,14 +153,34 @@ TEST(ShopExportTest, FailedWriteKeepsTheEarlierBackup) {
     EXPECT_EQ(FileCount(shop.Folder().path()), filesBefore);
 }
 
+// A backup path that is a symbolic link, for example into a folder of shared backups: the
+// script goes into the file the link points to, and the link stays.
+TEST(ShopExportTest, ExportToALinkWritesTheFileItPointsTo) {
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+    testing_support::TempFolder shared;
+    const std::filesystem::path target = shared / "shop.sql";
+    { std::ofstream(target) << "an older backup"; }
+    std::filesystem::create_symlink(target, shop.Folder() / "latest.sql");
+    const std::string link = shop.PathOf("latest.sql");
+    shop.Answers().ChooseNextFile(link);
+
+    Click("导出商城");
+
+    EXPECT_EQ(Gbk(WindowTitle()), Gbk("导出完毕! 地址: " + link));
+    std::error_code noLink;
+    EXPECT_EQ(std::filesystem::read_symlink(shop.Folder() / "latest.sql", noLink), target);
+    EXPECT_EQ(Gbk(BackupWindow::FileBytes(shared.gbk() + "/shop.sql")),
+              Gbk(Opening("use [World]") +
+                  "INSERT INTO item_shop VALUES (1,1,1,2,100,0,0,1,18888,188,0,0,0,0,0)\r\n"));
+}
+
 TEST(ShopExportTest, RowLoopStopsAtTheEndOfTheRows) {
     BackupWindow shop({ShopItem(1, 1, 2, 100), ShopItem(7, 11, 13, 200)});
-    const std::optional<int> rowCount = OpenExportRows("select count(*) from item_shop",
-                                                       "SELECT * FROM item_shop ORDER BY sort_idx");
-    ASSERT_EQ(rowCount, 2);
+    ASSERT_TRUE(OpenExportRows("select count(*) from item_shop",
+                               "SELECT * FROM item_shop ORDER BY sort_idx"));
 
     std::string script;
-    AppendExportedRows(script, *rowCount + 3, 24000.0);
+    AppendExportedRows(script, 24000.0);
     ShopRecordset->Close();
 
     EXPECT_EQ(script,

@@ -4,6 +4,7 @@
 #include "backup/shop_import.h"
 #include "backup_window.h"
 #include "platform/files/program_files.h"
+#include "shop/shop_table.h"
 #include "support/gbk_text.h"
 #include "support/gui_operator.h"
 #include "window/main_window_form.h"
@@ -72,6 +73,67 @@ TEST(ShopImportTest, CategoryScriptReplacesOnlyItsCategory) {
     ShopTableRow changed = ShopItem(1, 1, 2, 100);
     changed[8] = 1;
     EXPECT_EQ(shop.Rows(), (Rows{changed, ShopItem(8, 11, 12, 201), ShopItem(24007, 11, 13, 200)}));
+}
+
+// Every column of item_shop, a NULL as -1 (no row of these tests holds -1), ordered by item_guid.
+std::vector<std::vector<long long>> ShopWithNulls(const BackupWindow& shop) {
+    std::string columns;
+    for (const std::string_view column : ShopColumns) {
+        columns +=
+            (columns.empty() ? "" : ", ") + std::string("ifnull(") + std::string(column) + ", -1)";
+    }
+    return testing_support::QueryShopFile(
+        shop.ShopFile(), "SELECT " + columns + " FROM item_shop ORDER BY item_guid");
+}
+
+TEST(ShopImportTest, NullValuesAreSavedAsNullAndComeBack) {
+    const std::string nullPrices =
+        "INSERT INTO item_shop VALUES (2,1,1,2,112000,0,0,1,NULL,80,NULL,0,0,0,NULL)";
+    const std::string nullSortIdx =
+        "INSERT INTO item_shop VALUES (NULL,1,1,2,112001,0,0,1,18888,188,0,0,0,0,0)";
+    struct Case {
+        const char* what;
+        const char* menuItem;  // under 更换商品分类/数据导出; none for the button 导出商城
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"whole shop",
+         nullptr,
+         {"INSERT INTO item_shop VALUES (NULL,1,1,2,112001,0,0,1,18888,188,0,0,0,0,0)\r\n",
+          "INSERT INTO item_shop VALUES (2,1,1,2,112000,0,0,1,NULL,80,NULL,0,0,0,NULL)\r\n"}},
+        {"sub-category, sort_idx shifted",
+         "导出当前小类全部",
+         {"INSERT INTO item_shop VALUES (NULL,1,1,2,112001,0,0,1,18888,188,0,0,0,0,0)\r\n",
+          "INSERT INTO item_shop VALUES (3002,1,1,2,112000,0,0,1,NULL,80,NULL,0,0,0,NULL)\r\n"}},
+    };
+    for (const Case& c : cases) {
+        BackupWindow shop({ShopItem(1, 1, 2, 100)});  // 推荐 / 新品, the open category
+        BackupWindow::RunStatement(nullPrices);
+        BackupWindow::RunStatement(nullSortIdx);
+        const std::string path = shop.PathOf("nulls.sql");
+        shop.Answers().ChooseNextFile(path);
+        if (c.menuItem == nullptr) {
+            Click("导出商城");
+        } else {
+            shop.Answers().ChooseNextMenuItem(std::string("更换商品分类/数据导出/") + c.menuItem);
+            testing_support::RightClickRow("超级列表框1", -1);
+        }
+        const std::string script = BackupWindow::FileBytes(path);
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(script.find(line), std::string::npos) << c.what << ": " << line;
+        }
+        auto saved = ShopWithNulls(shop);
+        for (auto& row : saved) {
+            // A category script carries sort_idx raised by (1 + 2) * 1000; NULL stays NULL.
+            row[0] += c.menuItem != nullptr && row[0] != -1 ? 3000 : 0;
+        }
+        BackupWindow::RunStatement("delete from item_shop");
+
+        Import(shop, path);
+
+        EXPECT_EQ(Gbk(WindowTitle()), Gbk(kImported)) << c.what;
+        EXPECT_EQ(ShopWithNulls(shop), saved) << c.what;
+    }
 }
 
 TEST(ShopImportTest, RunsEveryLineAndCountsTheRejectedOnes) {

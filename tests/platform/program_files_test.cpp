@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -70,4 +71,81 @@ TEST(ProgramFiles, ReplacesAFileWholeOrNotAtAll) {
     EXPECT_EQ(
         std::filesystem::status(folder / reinterpret_cast<const char*>(u8"备份.sql")).permissions(),
         std::filesystem::perms(0640));
+}
+
+// Every file and link under a folder, each with its kind and, for a link, where it points.
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string line = entry.path().lexically_relative(folder).string();
+        if (entry.is_symlink()) {
+            line += " -> " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            line += " (file)";
+        }
+        entries.push_back(line);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// A write through a symbolic link replaces the file the link points to, in that file's folder,
+// with that file's permissions; the link and everything else stay as they were.
+TEST(ProgramFiles, WritesThroughSymbolicLinks) {
+    struct Case {
+        const char* what;
+        // Each link in out/ with its target; "@/" stands for the test's folder.
+        std::vector<std::pair<std::string, std::string>> links;
+        std::string written;  // the file that receives the content, under the folder
+        bool existed;         // whether that file was there before, with mode 0640
+    };
+    const Case cases[] = {
+        {"absolute link to a file in another folder",
+         {{"backup.sql", "@/target/kept.sql"}},
+         "target/kept.sql",
+         true},
+        {"relative link", {{"backup.sql", "../target/kept.sql"}}, "target/kept.sql", true},
+        {"dangling link", {{"backup.sql", "../target/new.sql"}}, "target/new.sql", false},
+        {"chain of links",
+         {{"backup.sql", "middle.sql"}, {"middle.sql", "../target/kept.sql"}},
+         "target/kept.sql",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::filesystem::create_directory(folder / "out");
+        std::filesystem::create_directory(folder / "target");
+        { std::ofstream(folder / "target/kept.sql") << "old"; }
+        ASSERT_EQ(chmod((folder / "target/kept.sql").c_str(), 0640), 0);
+        for (const auto& [link, target] : c.links) {
+            std::filesystem::create_symlink(
+                target.starts_with("@") ? (folder / target.substr(2)).string() : target,
+                folder / "out" / link);
+        }
+        std::vector<std::string> expected = Entries(folder.path());
+        if (!c.existed) {
+            expected.push_back(c.written + " (file)");
+            std::sort(expected.begin(), expected.end());
+        }
+
+        ASSERT_TRUE(platform::WriteWholeFile(folder.gbk() + "/out/backup.sql", "new"));
+
+        EXPECT_EQ(Entries(folder.path()), expected);
+        EXPECT_EQ(platform::ReadWholeFile(folder.gbk() + "/" + c.written), "new");
+        if (c.existed) {
+            EXPECT_EQ(std::filesystem::status(folder / c.written).permissions(),
+                      std::filesystem::perms(0640));
+        }
+    }
+}
+
+TEST(ProgramFiles, LinksThatGoRoundFailTheWrite) {
+    TempFolder folder;
+    std::filesystem::create_symlink("b.sql", folder / "a.sql");
+    std::filesystem::create_symlink("a.sql", folder / "b.sql");
+    const std::vector<std::string> before = Entries(folder.path());
+
+    EXPECT_FALSE(platform::WriteWholeFile(folder.gbk() + "/a.sql", "new"));
+    EXPECT_EQ(Entries(folder.path()), before);
 }

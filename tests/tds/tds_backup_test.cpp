@@ -2,6 +2,7 @@
 // exports and an import, and the scripts written from the rows it answers with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ protected:
         std::string script = platform::ReadWholeFile(path).value_or("<missing>");
         size_t use = script.find("use [");
         return use == std::string::npos ? script : script.substr(use);
+    }
+
+    // "INSERT INTO item_shop VALUES (...)" with the row's fifteen values, and CR LF.
+    static std::string InsertLine(const testing_support::ShopTableRow& row) {
+        std::string line = "INSERT INTO item_shop VALUES (";
+        for (size_t column = 0; column < row.size(); ++column) {
+            line += (column == 0 ? "" : ",") + std::to_string(row[column]);
+        }
+        return line + ")\r\n";
     }
 
     TdsShopWindow shop;
@@ -94,6 +104,63 @@ TEST_F(TdsBackup, CategoryExportsCountThenReadTheirCategory) {
         testing_support::RightClickRow("超级列表框1", -1);
 
         EXPECT_EQ(shop.Sent(), c.sent);
+    }
+}
+
+// Another client may add or remove rows between the count and the rows statement: the script
+// holds exactly the rows that the rows statement returned, whatever the count said.
+TEST_F(TdsBackup, ExportsWriteTheRowsTheServerReturnedNotTheCount) {
+    struct Export {
+        const char* what;
+        const char* menuItem;  // under 更换商品分类/数据导出; none for the button 导出商城
+        const char* countStatement;
+        const char* rowsStatement;
+        int sortShift;
+    };
+    const Export exports[] = {
+        {"whole shop", nullptr, "select count(*) from item_shop",
+         "SELECT * FROM item_shop ORDER BY item_type,sub_type,sort_idx ASC", 0},
+        {"main category", "导出当前大类全部", "select count(*) from item_shop where item_type = ?",
+         "SELECT * FROM item_shop WHERE item_type = ? ORDER BY item_type,sub_type,sort_idx ASC",
+         24000},
+        {"sub-category", "导出当前小类全部",
+         "select count(*) from item_shop where item_type = ? and sub_type = ?",
+         "SELECT * FROM item_shop WHERE item_type = ? AND sub_type = ? ORDER BY "
+         "item_type,sub_type,sort_idx ASC",
+         24000},
+    };
+    std::vector<testing_support::ShopTableRow> returned;
+    for (int row = 1; row <= 30; ++row) {
+        returned.push_back(ShopItem(row, 11, 13, 200 + row));
+    }
+    for (const Export& e : exports) {
+        for (const long long count : {0LL, 5LL, 29LL, 31LL, 60LL}) {
+            SCOPED_TRACE(std::string(e.what) + ", count " + std::to_string(count));
+            // The category view shares the sub-category's count statement: it is opened with
+            // answers that agree, and only the export's statements get the disagreeing ones.
+            shop.ShowRows({ShopItem(1, 11, 13, 202)});
+            shop.Window().OpenCategory(1, 1);  // a category export empties the current category
+            shop.Answer(e.countStatement, tds::TdsReply::Number(count));
+            shop.Answer(e.rowsStatement, tds::TdsReply::ShopRows(returned));
+            const std::string path = PathOf("export.sql");
+            shop.Window().Answers().ChooseNextFile(path);
+            if (e.menuItem == nullptr) {
+                Click("导出商城");
+            } else {
+                shop.Window().Answers().ChooseNextMenuItem(std::string("更换商品分类/数据导出/") +
+                                                           e.menuItem);
+                testing_support::RightClickRow("超级列表框1", -1);
+            }
+
+            std::string expected;
+            for (testing_support::ShopTableRow row : returned) {
+                row[0] += e.sortShift;
+                expected += InsertLine(row);
+            }
+            const std::string body = ScriptBody(path);
+            EXPECT_EQ(Gbk(body.substr(std::min(body.find("INSERT"), body.size()))), Gbk(expected));
+            EXPECT_EQ(Gbk(testing_support::WindowTitle()), Gbk("导出完毕! 地址: " + path));
+        }
     }
 }
 

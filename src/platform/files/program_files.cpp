@@ -50,6 +50,26 @@ int CreateFileBeside(const std::filesystem::path& target, std::filesystem::path&
     return -1;
 }
 
+// The file that path names once every symbolic link at its end is followed, so that a write
+// replaces the file a link points to and leaves the link a link. A link's relative target is
+// taken from the link's folder. Nothing when the links go round in a loop or cannot be read.
+std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path) {
+    // As many links as the kernel follows in one path before it gives up.
+    constexpr int kMostLinks = 40;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            return path;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
 // Makes the rename of a file in folder durable; a folder that cannot be synced (some file
 // systems refuse) leaves the file in place all the same.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -98,9 +118,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 // The content goes into a new file in the same folder, which takes the place of the old file
 // only once it is wholly written and on disk; on any failure the new file is removed and the old
-// one stays as it was. (QSaveFile does the same but goes on when the sync to disk fails.)
+// one stays as it was. (QSaveFile does the same but goes on when the sync to disk fails.) When
+// path is a symbolic link, the folder and the file replaced are those of the file it points to.
 bool WriteWholeFile(const std::string& path, const std::string& content) {
-    const std::filesystem::path target = NativePath(path);
+    const std::optional<std::filesystem::path> linkTarget = LinkTarget(NativePath(path));
+    if (!linkTarget) {
+        return false;
+    }
+    const std::filesystem::path& target = *linkTarget;
     std::filesystem::path created;
     const int file = CreateFileBeside(target, created);
     if (file < 0) {

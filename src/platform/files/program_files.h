@@ -14,7 +14,8 @@ bool FileExists(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces the file's content whole, or leaves the file as it was when the write fails: the
 // content is written and synced to disk in a new file beside it, which then takes its place. A
-// replaced file keeps its permissions.
+// replaced file keeps its permissions. A path that is a symbolic link writes the file the link
+// points to (created when missing), and the link stays as it was.
 bool WriteWholeFile(const std::string& path, const std::string& content);
 // Takes every permission of the group and of others from an existing file, so that only its owner
 // may read or write it. True when the file is its owner's alone afterwards.
