@@ -51,11 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ServingDriver::Sqlite,
                     {{"Driver", "SQL Server"}, {"Database", "/tmp/a=b}.db"}, {"Pwd", "x"}},
                     "Driver=SQL Server;Database=/tmp/a=b}.db;Pwd=x;NoCreat=1;JournalMode=WAL;"
-                    "SyncPragma=NORMAL;Timeout=3000;"},
+                    "SyncPragma=NORMAL;Timeout=1500;"},
         RewriteCase{"sqliteKeepsGivenOptions",
                     ServingDriver::Sqlite,
                     {{"Database", "d"}, {"NoCreat", "0"}},
-                    "Database=d;NoCreat=0;JournalMode=WAL;SyncPragma=NORMAL;Timeout=3000;"},
+                    "Database=d;NoCreat=0;JournalMode=WAL;SyncPragma=NORMAL;Timeout=1500;"},
         RewriteCase{"sqliteCannotCarrySemicolon",
                     ServingDriver::Sqlite,
                     {{"Database", "d"}, {"Pwd", "a;Database=other"}},

@@ -316,8 +316,10 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
         AddUnlessPresent(all, QStringLiteral("NoCreat"), QStringLiteral("1"));
         AddUnlessPresent(all, QStringLiteral("JournalMode"), QStringLiteral("WAL"));
         AddUnlessPresent(all, QStringLiteral("SyncPragma"), QStringLiteral("NORMAL"));
-        // A file locked by another writer fails the statement after 3 s instead of 100.
-        AddUnlessPresent(all, QStringLiteral("Timeout"), QStringLiteral("3000"));
+        // A file locked by another writer fails the statement after about 3 s instead of 200:
+        // the driver waits its timeout twice, once in SQLite's busy handler and once more when
+        // it runs the statement again after SQLite gave up.
+        AddUnlessPresent(all, QStringLiteral("Timeout"), QStringLiteral("1500"));
     } else if (driver == ServingDriver::FreeTds) {
         // Statements reach FreeTDS as narrow calls in UTF-8. TDS 7.4 is pinned so that FreeTDS
         // never falls back to TDS 5.0, whose login carries the password in clear; the login goes
