@@ -88,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Server", "PC\\SQLEXPRESS"}, {"Database", "a,1"}},
                     "Server=PC\\SQLEXPRESS;Database=a,1;ClientCharset=UTF-8;TDS_Version=7.4;"
                     "Encryption=request;"},
+        RewriteCase{"freeTdsAsksTheBrowserForAnInstanceWhoseCommaNamesNoPort",
+                    ServingDriver::FreeTds,
+                    {{"Server", "PC\\SQLEXPRESS,"}},
+                    "Server=PC\\SQLEXPRESS;ClientCharset=UTF-8;TDS_Version=7.4;"
+                    "Encryption=request;"},
+        RewriteCase{"freeTdsReachesTheDefaultPortOfAHostWhoseCommaNamesNoPort",
+                    ServingDriver::FreeTds,
+                    {{"Server", "PC,"}},
+                    "Server=PC;ClientCharset=UTF-8;TDS_Version=7.4;Encryption=request;"},
         RewriteCase{"freeTdsCannotCarryBraceBeforeSemicolon",
                     ServingDriver::FreeTds,
                     {{"Pwd", "a};b"}},
