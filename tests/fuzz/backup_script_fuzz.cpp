@@ -1,9 +1,13 @@
 // The backup script builder and splitter. Any script splits into pieces that hold no CR LF and
 // join back into it with CR LF; a script built from a preamble, a database name and rows splits
-// into the preamble's lines, the use line, the delete line and one INSERT line per row, and its
-// use line, read as GBK text, ends with the closing "]".
+// into the preamble's lines, the use line, the delete line and one INSERT line per row; its use
+// line, read as GBK text by SQL Server's rules for a bracketed identifier ("]]" inside stands for
+// "]", a single "]" ends it), names exactly the database given, with nothing after the "]". A
+// name whose last byte would join the closing "]" into one character (a lead byte without its
+// trail byte) is named with "?" in that byte's place.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,35 @@ void CheckSplit(std::string_view script) {
         Require(piece.find("\r\n") == std::string_view::npos, "no piece holds a CR LF");
     }
     Require(Joined(pieces) == script, "the pieces joined with CR LF are the script");
+}
+
+// The identifier that SQL Server reads from "use [...]": empty unless the line is "use [", the
+// name with each "]" doubled, and one "]" at its very end.
+std::optional<QString> UsedDatabase(const QString& line) {
+    const QString start = QStringLiteral("use [");
+    if (!line.startsWith(start)) {
+        return std::nullopt;
+    }
+    QString name;
+    for (qsizetype at = start.size(); at < line.size(); ++at) {
+        if (line[at] != u']') {
+            name += line[at];
+        } else if (at + 1 < line.size() && line[at + 1] == u']') {
+            name += u']';
+            ++at;
+        } else {
+            return at + 1 == line.size() ? std::optional(name) : std::nullopt;
+        }
+    }
+    return std::nullopt;  // no closing "]"
+}
+
+// The name that the use line must give for the database name typed.
+QString ExpectedDatabase(std::string name) {
+    if (!platform::FromGbk(name + "]").endsWith(u']')) {
+        name.back() = '?';
+    }
+    return platform::FromGbk(name);
 }
 
 // A text without CR LF (the one-line texts of a script).
@@ -67,9 +100,9 @@ void CheckBuiltScript(FuzzedDataProvider& input) {
     const std::vector<std::string_view> pieces = SplitBackupScript(script);
     Require(std::vector<std::string>(pieces.begin(), pieces.end()) == expected,
             "the script's lines are the preamble's, the use line, the delete line and the rows");
-    const QString useLine = platform::FromGbk(expected[expected.size() - rows - 3]);
-    Require(useLine.startsWith(QStringLiteral("use [")) && useLine.endsWith(u']'),
-            "read as GBK text the use line keeps its brackets");
+    const auto used = UsedDatabase(platform::FromGbk(expected[expected.size() - rows - 3]));
+    Require(used.has_value(), "the use line is one bracketed identifier and nothing after it");
+    Require(*used == ExpectedDatabase(databaseName), "the use line names the database given");
 }
 
 }  // namespace

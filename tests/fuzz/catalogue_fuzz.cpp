@@ -1,8 +1,11 @@
 // The item catalogue reader. Records made from the input (fields free of "," and line ends)
 // and written as a catalogue file come back field for field; any input reads without fault,
-// one element per CR LF line, each holding the leading fields of its line.
+// one element per CR LF line, each holding the first three fields of its line split at every
+// "," (the missing ones empty), so that a line with more commas keeps only its third field as
+// the description.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,18 +47,37 @@ void CheckRecordsComeBack(FuzzedDataProvider& input) {
     }
 }
 
+void CheckLine(std::string_view line, size_t element) {
+    std::vector<std::string_view> fields;
+    for (size_t from = 0;;) {
+        const size_t comma = line.find(',', from);
+        fields.push_back(line.substr(from, comma - from));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        from = comma + 1;
+    }
+    fields.resize(std::max<size_t>(fields.size(), 3));
+    Require(ItemCatalogue.Guids[element] == fields[0] &&
+                ItemCatalogue.Names[element] == fields[1] &&
+                ItemCatalogue.Describes[element] == fields[2],
+            "the first three fields of every line");
+}
+
 void CheckAnyText(std::string_view text) {
     FillItemCatalogue(text);
     size_t lines = 0;
     size_t start = 0;
     for (size_t end; (end = text.find("\r\n", start)) != std::string_view::npos; start = end + 2) {
-        const std::string_view line = text.substr(start, end - start);
         Require(lines < ItemCatalogue.Guids.size(), "an element for every line");
-        const std::string& guid = ItemCatalogue.Guids[lines];
-        Require(line.substr(0, guid.size()) == guid, "the id leads its line");
+        CheckLine(text.substr(start, end - start), lines);
         ++lines;
     }
-    lines += start < text.size() ? 1 : 0;
+    if (start < text.size()) {
+        Require(lines < ItemCatalogue.Guids.size(), "an element for the last line");
+        CheckLine(text.substr(start), lines);
+        ++lines;
+    }
     Require(ItemCatalogue.Guids.size() == lines && ItemCatalogue.Names.size() == lines &&
                 ItemCatalogue.Describes.size() == lines,
             "one element per CR LF line, none for the end of the file");

@@ -9,6 +9,7 @@
 #include "platform/text/gbk.h"
 #include "support/gui_operator.h"
 #include "tds/shop_statements.h"
+#include "tds/sql_browser.h"
 #include "tds/tds_shop_window.h"
 #include "window/main_window_form.h"
 
@@ -69,6 +70,19 @@ INSTANTIATE_TEST_SUITE_P(ServerForms, TdsConnect,
                              return info.param == ServerForm::MachineName ? "MachineName"
                                                                           : "AddressAndPort";
                          });
+
+TEST(TdsConnectWithoutPort, CommaWithNothingAfterItLetsTheBrowserNameTheInstancesPort) {
+    TdsShopWindow shop;
+    tds::SqlBrowser browser("SQLEXPRESS", shop.Server().Port());
+    // The SQL login's server text is "127.0.0.1\SQLEXPRESS,": the empty port box names no port.
+    shop.Connect(ServerForm::InstanceWithoutPort);
+
+    EXPECT_EQ(browser.InstancesAskedFor(), std::vector<std::string>{"SQLEXPRESS"});
+    auto logins = shop.Server().Logins();
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].userName, "sa");
+    EXPECT_EQ(logins[0].serverName.substr(0, logins[0].serverName.find('\0')), "127.0.0.1");
+}
 
 TEST_F(TdsEditor, CategoryLoadCountsThenReadsTheCategory) {
     testing_support::ClickTab("高级选择夹2", 1);  // 推荐 / 特价 (1, 3)

@@ -71,9 +71,11 @@ void TdsShopWindow::Connect(ServerForm form, const std::string& account,
                             const std::string& password, const std::string& database) {
     window_.Start();
     SetTick(选择框3, "选择框3", false);  // SQL login
-    SetTick(选择框4, "选择框4", form == ServerForm::MachineName);
-    编辑框5.SetText(form == ServerForm::MachineName ? "localhost\\SQLEXPRESS" : "127.0.0.1");
-    编辑框6.SetText(std::to_string(server_.Port()));
+    SetTick(选择框4, "选择框4", form != ServerForm::AddressAndPort);
+    编辑框5.SetText(form == ServerForm::MachineName           ? "localhost\\SQLEXPRESS"
+                    : form == ServerForm::InstanceWithoutPort ? "127.0.0.1\\SQLEXPRESS"
+                                                              : "127.0.0.1");
+    编辑框6.SetText(form == ServerForm::InstanceWithoutPort ? "" : std::to_string(server_.Port()));
     编辑框7.SetText(account);
     编辑框8.SetText(password);
     编辑框9.SetText(database);

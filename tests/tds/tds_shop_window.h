@@ -25,8 +25,10 @@ struct SentStatement {
 };
 void PrintTo(const SentStatement& statement, std::ostream* out);
 
-// How the panel names the server: by machine name (选择框4 ticked) or by address and port.
-enum class ServerForm { MachineName, AddressAndPort };
+// How the panel names the server: by machine name (选择框4 ticked) or by address and port; or by
+// machine name and instance with the hidden port box left empty, so that FreeTDS asks the SQL
+// Server Browser (tds::SqlBrowser) for the instance's port.
+enum class ServerForm { MachineName, AddressAndPort, InstanceWithoutPort };
 
 class TdsShopWindow {
 public:
@@ -38,7 +40,8 @@ public:
 
     // Fills in the panel for an SQL login and clicks 连接数据库; fails the test unless the editor
     // panel appears. The server box holds "localhost\SQLEXPRESS" (machine name and instance, as
-    // the panel proposes it) or "127.0.0.1"; the port box the responder's port.
+    // the panel proposes it) or "127.0.0.1"; the port box the responder's port. Without a port,
+    // the server box holds "127.0.0.1\SQLEXPRESS" (one address for the browser to be asked at).
     void Connect(ServerForm form = ServerForm::AddressAndPort, const std::string& account = "sa",
                  const std::string& password = "secret", const std::string& database = "shop");
     // Statements that begin with `start` (GBK, with "?" for each parameter as the program writes

@@ -294,8 +294,11 @@ ServingDriver ServingDriverOf(const QString& driverName) {
 
 // FreeTDS 1.3 takes everything after "\" for the instance name, "instance,port", and asks the
 // SQL Server Browser for it, so the port is never used and the connect fails. The Windows driver
-// connects to the port when one is given; so does "host,port".
-QString FreeTdsServer(const QString& server) {
+// connects to the port when one is given; so does "host,port". A comma with nothing after it
+// names no port (the panel's port box may be empty): FreeTDS would take it into the instance or
+// host name, so it goes.
+QString FreeTdsServer(const QString& given) {
+    const QString server = given.endsWith(u',') ? given.chopped(1) : given;
     const qsizetype instance = server.indexOf(u'\\');
     const qsizetype comma = server.lastIndexOf(u',');
     bool isPort = false;
@@ -316,8 +319,10 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
         AddUnlessPresent(all, QStringLiteral("NoCreat"), QStringLiteral("1"));
         AddUnlessPresent(all, QStringLiteral("JournalMode"), QStringLiteral("WAL"));
         AddUnlessPresent(all, QStringLiteral("SyncPragma"), QStringLiteral("NORMAL"));
-        // A file locked by another writer fails the statement after 3 s instead of 100.
-        AddUnlessPresent(all, QStringLiteral("Timeout"), QStringLiteral("3000"));
+        // A file locked by another writer fails the statement after about 3 s instead of 200:
+        // the driver waits its timeout twice, once in SQLite's busy handler and once more when
+        // it runs the statement again after SQLite gave up.
+        AddUnlessPresent(all, QStringLiteral("Timeout"), QStringLiteral("1500"));
     } else if (driver == ServingDriver::FreeTds) {
         // Statements reach FreeTDS as narrow calls in UTF-8. TDS 7.4 is pinned so that FreeTDS
         // never falls back to TDS 5.0, whose login carries the password in clear; the login goes

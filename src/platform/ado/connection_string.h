@@ -45,8 +45,8 @@ DriverConnectionString ForServingDriver(std::string_view connectionString);
 std::optional<std::vector<Attribute>> ParseGbkOdbcAttributes(std::string_view connectionString,
                                                              QString& error);
 
-// The Server value as FreeTDS is given it: "host\instance,port" becomes "host,port", the one
-// value that the rewriting changes.
+// The Server value as FreeTDS is given it: "host\instance,port" becomes "host,port" and a final
+// comma with no port after it goes; the one value that the rewriting changes.
 QString FreeTdsServer(const QString& server);
 
 // The same with the serving driver given, for strings that name a Driver.
