@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"sqliteBareValuesAndItsOptions",
                     ServingDriver::Sqlite,
                     {{"Driver", "SQL Server"}, {"Database", "/tmp/a=b}.db"}, {"Pwd", "x"}},
-                    "Driver=SQL Server;Database=/tmp/a=b}.db;Pwd=x;NoCreat=1;JournalMode=WAL;"
-                    "SyncPragma=NORMAL;Timeout=1500;"},
+                    "Driver=SQL Server;Database=/tmp/a=b}.db;Pwd=x;NoCreat=1;JournalMode=TRUNCATE;"
+                    "SyncPragma=FULL;Timeout=1500;"},
         RewriteCase{"sqliteKeepsGivenOptions",
                     ServingDriver::Sqlite,
                     {{"Database", "d"}, {"NoCreat", "0"}},
-                    "Database=d;NoCreat=0;JournalMode=WAL;SyncPragma=NORMAL;Timeout=1500;"},
+                    "Database=d;NoCreat=0;JournalMode=TRUNCATE;SyncPragma=FULL;Timeout=1500;"},
         RewriteCase{"sqliteCannotCarrySemicolon",
                     ServingDriver::Sqlite,
                     {{"Database", "d"}, {"Pwd", "a;Database=other"}},

@@ -2,13 +2,19 @@
 // an operator would, and the scripted answers that tests of the system use.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "gui/test_form.h"
@@ -41,6 +47,37 @@ void WhenShown(std::function<void(WidgetType*)> act) {
         act(widget);
     });
 }
+
+// The names of the files in a folder watched for opens that were opened since the last call.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const std::filesystem::path& folder)
+        : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(watch_, folder.c_str(), IN_OPEN), 0);
+    }
+    ~OpenedFiles() { close(watch_); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    std::vector<std::string> Take() {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t size = 0;
+        while ((size = read(watch_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0) {  // not the folder itself, which the dialog reads
+                    names.emplace_back(event->name);
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int watch_;
+};
 
 QStringList ButtonTexts(QMessageBox* box) {
     QStringList texts;
@@ -176,6 +213,41 @@ TEST_F(InteractionsTest, TheFileDialogTakesItsSettingsAndGivesTheChosenPath) {
     });
     对话框.Show();
     EXPECT_EQ(Gbk(对话框.FileName()), Gbk(""));
+}
+
+// Closing a file drops every POSIX lock that the process holds on it, a database connection's
+// among them: the dialog tells the files' icons and types from their names and opens none of
+// them, whatever their names leave open.
+TEST_F(InteractionsTest, TheFileDialogListsAFolderWithoutOpeningItsFiles) {
+    testing_support::TempFolder folder;
+    const std::vector<std::string> files = {"shop.db", "shop.db-journal", "no-extension",
+                                            "backup.sql", "商城.bak"};
+    for (const std::string& name : files) {
+        std::ofstream(folder / name) << "SQLite format 3" << std::string(100, '\0');
+    }
+    std::filesystem::create_symlink(folder / "shop.db", folder / "link.db");
+    std::filesystem::create_directory(folder / "sub");
+    const QString folderPath = QString::fromStdString(folder.path().string());
+    OpenedFiles opened(folder.path());
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex listed = model->index(folderPath);
+        for (const auto mode : {QFileDialog::List, QFileDialog::Detail}) {
+            dialog->setViewMode(mode);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(listed) > 0; }));
+            for (int row = 0; row < model->rowCount(listed); ++row) {
+                EXPECT_FALSE(model->fileIcon(model->index(row, 0, listed)).isNull());
+                EXPECT_FALSE(model->type(model->index(row, 0, listed)).isEmpty());
+            }
+            QTest::qWait(500);  // the icons are told on the model's own thread
+        }
+        dialog->reject();
+    });
+    对话框.SetKind(0);
+    对话框.SetInitialFolder(folder.gbk());
+    对话框.Show();
+    EXPECT_EQ(opened.Take(), std::vector<std::string>{});
 }
 
 TEST_F(InteractionsTest, ScriptedAnswersReplaceTheDialogsAndRecordWhatWasAsked) {

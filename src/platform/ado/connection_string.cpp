@@ -314,11 +314,15 @@ DriverConnectionString WriteForDriver(const std::vector<Attribute>& attributes,
                                       ServingDriver driver) {
     std::vector<Attribute> all = attributes;
     if (driver == ServingDriver::Sqlite) {
-        // A missing file is an error, never a new empty database; WAL with NORMAL sync makes
-        // each autocommitted statement cheap.
+        // A missing file is an error, never a new empty database. A rollback journal: an idle
+        // connection holds no lock, so nothing is lost when something else in the process opens
+        // and closes the file (which drops every POSIX lock the process holds on it), whereas a
+        // WAL connection relies on its lock to keep other processes from deleting the WAL under
+        // it. TRUNCATE with FULL sync commits by truncating the journal and syncing that, so
+        // every committed change is on disk when its statement returns.
         AddUnlessPresent(all, QStringLiteral("NoCreat"), QStringLiteral("1"));
-        AddUnlessPresent(all, QStringLiteral("JournalMode"), QStringLiteral("WAL"));
-        AddUnlessPresent(all, QStringLiteral("SyncPragma"), QStringLiteral("NORMAL"));
+        AddUnlessPresent(all, QStringLiteral("JournalMode"), QStringLiteral("TRUNCATE"));
+        AddUnlessPresent(all, QStringLiteral("SyncPragma"), QStringLiteral("FULL"));
         // A file locked by another writer fails the statement after about 3 s instead of 200:
         // the driver waits its timeout twice, once in SQLite's busy handler and once more when
         // it runs the statement again after SQLite gave up.

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/gui/live_form.h"
+#include "platform/gui/name_only_icon_provider.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/units.h"
 
@@ -72,9 +73,13 @@ int QtInteractions::ShowMessageBox(const MessageBoxRequest& request) {
 }
 
 std::optional<std::string> QtInteractions::ShowFileDialog(const FileDialogRequest& request) {
+    // The list must not open the files it shows: the shop's database file may be among them.
+    // The provider outlives the dialog, whose model asks it until the model is gone.
+    NameOnlyIconProvider icons;
     QFileDialog dialog(WindowOrNull(), ToQt(request.title), ToQt(request.folder),
                        QtFilter(request.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave
                                                               : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
