@@ -1,9 +1,11 @@
 // What the ADO layer sends FreeTDS per statement run: one request each. A statement with values
 // is prepared at its first run and executed again by its handle at every later run, never
-// unprepared in between; one without values runs as one SQL batch. Whole numbers that fit 32
-// bits travel as int, texts as one varchar size, whatever their length.
+// unprepared in between (only a statement that may change the schema releases it); one without
+// values runs as one SQL batch. Whole numbers that fit 32 bits travel as int, texts as one
+// varchar size, whatever their length.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,12 +57,16 @@ TEST_F(TdsStatementRuns, OneRequestPerRunAndAPreparedStatementRunsAgainByItsHand
     }
     recordset.Open("select top 0 * into item_shop0 from item_shop", connection, true);
     const auto requests = server.Requests();
+    // Making a table releases the kept statements: they were prepared for the old schema.
     EXPECT_EQ(Procedures(requests),
               (std::vector<std::string>{"sp_prepexec", "sp_prepexec", "sp_execute", "sp_execute",
-                                        "sp_execute", "sp_execute", "batch"}));
-    ASSERT_EQ(requests.size(), 7u);
+                                        "sp_execute", "sp_execute", "batch", "sp_unprepare",
+                                        "sp_unprepare"}));
+    ASSERT_EQ(requests.size(), 9u);
     EXPECT_EQ(requests[4].values[1].value, "46703");
     EXPECT_EQ(requests[4].handle, requests[2].handle);
+    EXPECT_EQ(std::set({requests[7].handle, requests[8].handle}),
+              std::set({requests[0].handle, requests[1].handle}));
 }
 
 TEST_F(TdsStatementRuns, WholeNumbersTravelAsIntAndTextsAsOneSize) {
