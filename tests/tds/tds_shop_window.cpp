@@ -54,8 +54,9 @@ TdsShopWindow::~TdsShopWindow() {
     }
     EXPECT_TRUE(faults.empty()) << "the responder did not understand:" << faults;
     // Every statement travels in one request, nothing prepared on its own, kept statements
-    // released only right after a statement without values (one that may change the schema),
-    // and every value (all of them are values of item_shop's int columns) as a 4-byte int.
+    // released only right after a statement without values (one that may change the schema)
+    // or a refused one, and every value (all of them are values of item_shop's int columns)
+    // as a 4-byte int.
     std::string requests;
     size_t releases = 0;
     bool mayRelease = false;
@@ -64,7 +65,7 @@ TdsShopWindow::~TdsShopWindow() {
         const bool release = request.procedure == "sp_unprepare";
         EXPECT_TRUE(!release || mayRelease) << "a release out of place in:" << requests;
         releases += release ? 1 : 0;
-        mayRelease = request.IsBatch() || (release && mayRelease);
+        mayRelease = request.IsBatch() || request.refused || (release && mayRelease);
     }
     EXPECT_EQ(Requests(), Sent().size() + releases) << "requests:" << requests;
     std::string types;

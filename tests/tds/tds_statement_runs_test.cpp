@@ -15,14 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Procedures(const std::vector<tds::TdsRequest>& requests) {
-    std::vector<std::string> procedures;
-    for (const auto& request : requests) {
-        procedures.push_back(request.IsBatch() ? "batch" : request.procedure);
-    }
-    return procedures;
-}
-
 std::vector<std::string> Types(const tds::TdsRequest& request) {
     std::vector<std::string> types;
     for (const auto& value : request.values) {
@@ -58,7 +50,7 @@ TEST_F(TdsStatementRuns, OneRequestPerRunAndAPreparedStatementRunsAgainByItsHand
     recordset.Open("select top 0 * into item_shop0 from item_shop", connection, true);
     const auto requests = server.Requests();
     // Making a table releases the kept statements: they were prepared for the old schema.
-    EXPECT_EQ(Procedures(requests),
+    EXPECT_EQ(tds::Procedures(requests),
               (std::vector<std::string>{"sp_prepexec", "sp_prepexec", "sp_execute", "sp_execute",
                                         "sp_execute", "sp_execute", "batch", "sp_unprepare",
                                         "sp_unprepare"}));
