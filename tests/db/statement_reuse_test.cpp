@@ -1,9 +1,11 @@
 // Statements with values are prepared once per connection and run again as they are kept: a
 // statement that changes the schema must not leave a kept one reading the old shape, and a
-// text value may grow from one run of a kept statement to the next.
+// text value may grow from one run of a kept statement to the next; texts of any length are
+// read whole.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "db/AdoRecordset.h"
 #include "db/shop_database.h"
@@ -62,6 +64,29 @@ TEST(StatementReuse, AKeptStatementCarriesTextsOfEveryLength) {
         ASSERT_TRUE(recordset.Open("select ?", shop.connection, true, {text}));
         EXPECT_EQ(TextOf(recordset.GetFieldValueAt(0)), text);
     }
+}
+
+// One result whose texts are read through one buffer: a long text before short ones, lengths
+// about the first piece read, a null and an empty text each read as themselves.
+TEST(StatementReuse, TextsOfEveryLengthInOneResultReadWhole) {
+    ShopDatabase shop;
+    shop.Run("create table notes (n int, note text)");
+    const std::vector<std::size_t> lengths{300000, 3, 255, 256, 257, 0, 511, 9000, 1};
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        std::string text(lengths[i], static_cast<char>('a' + i));
+        shop.Run("insert into notes values (?, ?)", {static_cast<int>(i), text});
+    }
+    shop.Run("insert into notes values (99, null)");
+    AdoRecordset recordset;
+    ASSERT_TRUE(recordset.Open("select note from notes order by n", shop.connection, true));
+    ASSERT_EQ(recordset.RecordCount(), static_cast<int>(lengths.size()) + 1);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        SCOPED_TRACE(lengths[i]);
+        EXPECT_EQ(TextOf(recordset.GetFieldValueAt(0)),
+                  std::string(lengths[i], static_cast<char>('a' + i)));
+        recordset.MoveNext();
+    }
+    EXPECT_TRUE(recordset.GetFieldValueAt(0).IsNull());
 }
 
 }  // namespace
