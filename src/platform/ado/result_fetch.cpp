@@ -269,6 +269,7 @@ public:
         SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1),
                        0);
         SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
     }
     RowBlock(const RowBlock&) = delete;
     RowBlock& operator=(const RowBlock&) = delete;
@@ -276,7 +277,10 @@ public:
     bool Start() {
         return Succeeded(SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_ARRAY_SIZE,
                                         reinterpret_cast<SQLPOINTER>(kRows), 0)) &&
-               Succeeded(SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0));
+               Succeeded(
+                   SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0)) &&
+               Succeeded(
+                   SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_STATUS_PTR, statuses_.data(), 0));
     }
     bool Bind(SQLUSMALLINT column, bool integers) {
         Arrays& arrays = arrays_.emplace_back();
@@ -301,6 +305,13 @@ public:
             return false;
         }
         Check(result, statement_, wide, kReadFailed);
+        // A block that succeeded with information may hold rows in error, whose values are
+        // undefined: such a row fails the statement as a failed single-row fetch would.
+        for (SQLULEN row = 0; row < fetched_; ++row) {
+            if (statuses_[row] == SQL_ROW_ERROR) {
+                Check(SQL_ERROR, statement_, wide, kReadFailed);
+            }
+        }
         for (std::size_t column = 0; column < columns.size(); ++column) {
             const Arrays& arrays = arrays_[column];
             for (SQLULEN row = 0; row < fetched_; ++row) {
@@ -325,6 +336,7 @@ private:
     };
     const OdbcHandle& statement_;
     SQLULEN fetched_ = 0;
+    std::vector<SQLUSMALLINT> statuses_ = std::vector<SQLUSMALLINT>(kRows);
     std::vector<Arrays> arrays_;
 };
 
