@@ -77,4 +77,33 @@ TEST_F(TdsStatementRuns, WholeNumbersTravelAsIntAndTextsAsOneSize) {
     EXPECT_EQ(Types(requests[2]), (std::vector<std::string>{"int", "int"}));
 }
 
+TEST_F(TdsStatementRuns, AKeptStatementCarriesTextsOfEveryLengthWhole) {
+    server.Answer("select @P1", tds::TdsReply::Number(1));
+    // Growing past the first buffer, past the usual declared size, and back.
+    const std::vector<std::size_t> lengths{1, 20, 300, 5000, 9000, 20};
+    for (std::size_t length : lengths) {
+        std::string text(length, 'x');
+        text.front() = '<';
+        text.back() = '>';
+        recordset.Open("select ?", connection, true, {text});
+        EXPECT_EQ(recordset.LastStatementError(), "") << length;
+    }
+    auto requests = server.Requests();
+    // Bound again, and so prepared again, only past the usual declared size.
+    ASSERT_EQ(tds::Procedures(requests),
+              (std::vector<std::string>{"sp_prepexec", "sp_execute", "sp_execute", "sp_execute",
+                                        "sp_unprepare", "sp_prepexec", "sp_execute"}));
+    std::erase_if(requests,
+                  [](const auto& request) { return request.procedure == "sp_unprepare"; });
+    ASSERT_EQ(requests.size(), lengths.size());
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        SCOPED_TRACE(lengths[i]);
+        ASSERT_EQ(requests[i].values.size(), 1u);
+        std::string text(lengths[i], 'x');
+        text.front() = '<';
+        text.back() = '>';
+        EXPECT_EQ(requests[i].values[0].value, text) << requests[i].values[0].type;
+    }
+}
+
 }  // namespace
