@@ -1,7 +1,9 @@
 #include "bench_support/bare_odbc.h"
 
 #include <array>
+#include <cstring>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -113,6 +115,34 @@ long BareOdbc::Statement::ReadRows(std::initializer_list<int> columns) {
     SQLFreeStmt(handle_, SQL_CLOSE);
     SQLFreeStmt(handle_, SQL_UNBIND);
     return rows;
+}
+
+long long BareOdbc::Statement::ReadTexts(int column) {
+    // The first piece in a small room (the SQLite driver pads the room it is given with zeros),
+    // the rest of a longer text in one more read.
+    constexpr std::size_t kFirstPiece = 256;
+    std::size_t capacity = kFirstPiece;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    const auto number = static_cast<SQLUSMALLINT>(column);
+    long long bytes = 0;
+    while (SQL_SUCCEEDED(SQLFetch(handle_))) {
+        SQLLEN length = 0;
+        SQLGetData(handle_, number, SQL_C_CHAR, buffer.get(), kFirstPiece, &length);
+        if (length >= static_cast<SQLLEN>(kFirstPiece)) {
+            const std::size_t needed = static_cast<std::size_t>(length) + 1;
+            if (needed > capacity) {
+                auto larger = std::make_unique_for_overwrite<char[]>(needed);
+                std::memcpy(larger.get(), buffer.get(), kFirstPiece - 1);
+                buffer = std::move(larger);
+                capacity = needed;
+            }
+            SQLGetData(handle_, number, SQL_C_CHAR, buffer.get() + kFirstPiece - 1,
+                       static_cast<SQLLEN>(needed - kFirstPiece + 1), nullptr);
+        }
+        bytes += length > 0 ? length : 0;
+    }
+    SQLFreeStmt(handle_, SQL_CLOSE);
+    return bytes;
 }
 
 long long BareOdbc::Statement::ReadNumber() {

@@ -39,6 +39,9 @@ public:
         // Fetches every row of the result, reading the columns numbered (from 1) as text; the
         // number of rows. Closes the result.
         long ReadRows(std::initializer_list<int> columns);
+        // Fetches every row of the result, reading the column numbered (from 1) whole as text
+        // into one buffer that grows as needed; the bytes read. Closes the result.
+        long long ReadTexts(int column);
         // The first column of the result's first row as a number (0 without rows). Closes the
         // result.
         long long ReadNumber();

@@ -293,6 +293,14 @@ bool DecodeSqlBatch(const Bytes& payload, TdsRequest& request, std::string& erro
     return true;
 }
 
+std::vector<std::string> Procedures(const std::vector<TdsRequest>& requests) {
+    std::vector<std::string> procedures;
+    for (const auto& request : requests) {
+        procedures.push_back(request.IsBatch() ? "batch" : request.procedure);
+    }
+    return procedures;
+}
+
 bool DecodeRpc(const Bytes& payload, std::vector<TdsRequest>& calls, std::string& error) {
     constexpr std::uint8_t kBatchSeparator = 0xFF;
     WireReader in(payload);

@@ -33,9 +33,14 @@ struct TdsRequest {
     std::vector<TdsParam> values;
     // Every parameter of the call, as sent.
     std::vector<TdsParam> params;
+    // The responder answered it with an error.
+    bool refused = false;
 
     bool IsBatch() const { return procedure.empty(); }
 };
+
+// What each request was: "batch" for an SQL batch, else the procedure called.
+std::vector<std::string> Procedures(const std::vector<TdsRequest>& requests);
 
 // Decodes the payload of an SQL batch message; false with a reason when it is not one.
 bool DecodeSqlBatch(const Bytes& payload, TdsRequest& request, std::string& error);

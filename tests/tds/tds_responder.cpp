@@ -42,6 +42,7 @@ bool Executes(const std::string& procedure) {
 struct TdsResponder::Session {
     int client;
     std::map<int, std::string> prepared;
+    std::map<int, std::string> forgotten;  // handles that ForgetNextPrepared took away
 };
 
 TdsResponder::TdsResponder() {
@@ -133,7 +134,7 @@ void TdsResponder::Accept() {
 }
 
 void TdsResponder::Serve(int client) {
-    Session session{client, {}};
+    Session session{client, {}, {}};
     while (!stop_) {
         pollfd wait{client, POLLIN, 0};
         if (poll(&wait, 1, kPollMs) <= 0) {
@@ -218,8 +219,10 @@ Bytes TdsResponder::AnswerRpc(Session& session, const Bytes& payload) {
     }
     for (size_t i = 0; i < calls.size(); ++i) {
         TdsRequest& call = calls[i];
-        std::optional<TdsReply> reply;
-        if (call.procedure == "sp_prepare" || call.procedure == "sp_prepexec") {
+        std::optional<TdsReply> reply = PreparedTrouble(session, call);
+        if (reply) {
+            // Recorded below as a call that executed nothing.
+        } else if (call.procedure == "sp_prepare" || call.procedure == "sp_prepexec") {
             call.handle = nextHandle_++;
             session.prepared[call.handle] = call.statement;
             WriteReturnValue(out, call.params.empty() ? "" : call.params[0].name, call.handle);
@@ -249,6 +252,7 @@ Bytes TdsResponder::AnswerRpc(Session& session, const Bytes& payload) {
         if (!reply && Executes(call.procedure)) {
             reply = ReplyTo(call);
         } else {
+            call.refused = reply && reply->kind == TdsReply::Kind::Error;
             std::lock_guard lock(mutex_);
             requests_.push_back(call);
         }
@@ -277,14 +281,63 @@ TdsReply TdsResponder::ReplyTo(const TdsRequest& request) {
         }
     }
     if (best != nullptr) {
+        requests_.back().refused = best->reply.kind == TdsReply::Kind::Error;
         return best->reply;
     }
     if (IsSelect(request.statement)) {
         std::string text = "no answer was set for the query \"" + request.statement + "\"";
         faults_.push_back(text);
+        requests_.back().refused = true;
         return TdsReply::Error(text);
     }
     return TdsReply::RowCount(1);
+}
+
+void TdsResponder::RefuseNextPrepare(const std::string& start, std::string message) {
+    std::lock_guard lock(mutex_);
+    refusedPrepares_.emplace_back(start, std::move(message));
+}
+
+void TdsResponder::ForgetNextPrepared(const std::string& start) {
+    std::lock_guard lock(mutex_);
+    forgottenPrepares_.push_back(start);
+}
+
+std::optional<TdsReply> TdsResponder::PreparedTrouble(Session& session, TdsRequest& call) {
+    std::lock_guard lock(mutex_);
+    if (call.procedure == "sp_prepexec") {
+        auto refused = std::ranges::find_if(refusedPrepares_, [&](const auto& refusal) {
+            return call.statement.starts_with(refusal.first);
+        });
+        if (refused == refusedPrepares_.end()) {
+            return std::nullopt;
+        }
+        TdsReply reply = TdsReply::Error(refused->second);
+        refusedPrepares_.erase(refused);
+        return reply;
+    }
+    if (call.procedure != "sp_execute" && call.procedure != "sp_unprepare") {
+        return std::nullopt;
+    }
+    if (auto forgotten = session.forgotten.find(call.handle);
+        forgotten != session.forgotten.end()) {
+        call.statement = forgotten->second;
+        return TdsReply::UnknownHandle(call.handle);
+    }
+    auto prepared = session.prepared.find(call.handle);
+    if (call.procedure != "sp_execute" || prepared == session.prepared.end()) {
+        return std::nullopt;
+    }
+    auto forget = std::ranges::find_if(forgottenPrepares_, [&](const std::string& start) {
+        return prepared->second.starts_with(start);
+    });
+    if (forget == forgottenPrepares_.end()) {
+        return std::nullopt;
+    }
+    forgottenPrepares_.erase(forget);
+    call.statement = prepared->second;
+    session.forgotten.insert(session.prepared.extract(prepared));
+    return TdsReply::UnknownHandle(call.handle);
 }
 
 }  // namespace tds

@@ -37,6 +37,7 @@ struct TdsReply {
     long long number = 0;  // the row count, or the one value of Number
     std::vector<ShopRow> rows;
     std::string message;
+    std::int32_t errorNumber = 50000;  // of an Error: a user-defined message unless set
 
     // Done, with the count of rows affected.
     static TdsReply RowCount(long long rows) { return {Kind::RowCount, rows, {}, {}}; }
@@ -48,6 +49,14 @@ struct TdsReply {
     static TdsReply Number(long long value) { return {Kind::Number, value, {}, {}}; }
     // An error message of severity 16, as a rejected statement gets.
     static TdsReply Error(std::string message) { return {Kind::Error, 0, {}, std::move(message)}; }
+    // SQL Server's error 8179, for the handle of a prepared statement that it does not hold.
+    static TdsReply UnknownHandle(int handle) {
+        return {Kind::Error,
+                0,
+                {},
+                "Could not find prepared statement with handle " + std::to_string(handle) + ".",
+                8179};
+    }
 };
 
 class TdsResponder {
@@ -71,6 +80,15 @@ public:
     // Plays a server that speaks no TDS 7: every connection is closed at its pre-login.
     void RefuseTds7() { refuseTds7_ = true; }
 
+    // Troubles with prepared statements, each played once, for the first call that fits.
+    // The next sp_prepexec of a statement that begins with `start` fails with `message`: the
+    // statement is not run and no handle is returned.
+    void RefuseNextPrepare(const std::string& start, std::string message);
+    // The next sp_execute of a statement that begins with `start` fails with error 8179, as
+    // when the server no longer holds its handle; the handle is forgotten, and every later call
+    // on it gets 8179 too.
+    void ForgetNextPrepared(const std::string& start);
+
     std::vector<TdsLogin> Logins() const;
     // The ENCRYPTION option of each pre-login: 0x00 the client would use TLS for the login if
     // the server offers it, 0x01 it insists, 0x02 it does not support TLS.
@@ -91,6 +109,8 @@ private:
     bool Respond(Session& session, std::uint8_t type, const Bytes& payload);
     Bytes AnswerRpc(Session& session, const Bytes& payload);
     TdsReply ReplyTo(const TdsRequest& request);
+    // The reply to a call that one of the prepared-statement troubles applies to.
+    std::optional<TdsReply> PreparedTrouble(Session& session, TdsRequest& call);
     void Fault(const std::string& text);
 
     int socket_ = -1;
@@ -112,6 +132,9 @@ private:
     std::vector<std::string> faults_;
     std::string received_;
     std::atomic<int> nextHandle_{1};
+    // The starts of the statements that RefuseNextPrepare and ForgetNextPrepared apply to.
+    std::vector<std::pair<std::string, std::string>> refusedPrepares_;  // start, message
+    std::vector<std::string> forgottenPrepares_;
 };
 
 }  // namespace tds

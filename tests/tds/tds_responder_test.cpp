@@ -50,14 +50,6 @@ void BindInt(SQLHSTMT stmt, SQLINTEGER& value) {
     SQLBindParameter(stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &value, 0, nullptr);
 }
 
-std::vector<std::string> Procedures(const tds::TdsResponder& server) {
-    std::vector<std::string> procedures;
-    for (const auto& request : server.Requests()) {
-        procedures.push_back(request.IsBatch() ? "batch" : request.procedure);
-    }
-    return procedures;
-}
-
 // A delete by sort_idx prepared on a connection to the responder, with the value 7 at hand.
 class PreparedDelete : public testing::Test {
 protected:
@@ -79,7 +71,8 @@ TEST_F(PreparedDelete, BoundOnceRunsEachLaterExecutionAsOneRequest) {
     value = 8;
     EXPECT_TRUE(SQL_SUCCEEDED(SQLExecute(client.stmt())));
 
-    EXPECT_EQ(Procedures(server), (std::vector<std::string>{"sp_prepexec", "sp_execute"}));
+    EXPECT_EQ(tds::Procedures(server.Requests()),
+              (std::vector<std::string>{"sp_prepexec", "sp_execute"}));
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].statement, "delete from item_shop where sort_idx = @P1");
@@ -97,7 +90,7 @@ TEST_F(PreparedDelete, BindingAgainBeforeAnExecutionMakesFreeTdsPrepareAgain) {
     BindInt(client.stmt(), value);
     EXPECT_TRUE(SQL_SUCCEEDED(SQLExecute(client.stmt())));
 
-    EXPECT_EQ(Procedures(server),
+    EXPECT_EQ(tds::Procedures(server.Requests()),
               (std::vector<std::string>{"sp_prepexec", "sp_unprepare", "sp_prepexec"}));
 }
 
@@ -116,7 +109,7 @@ TEST(TdsResponder, DirectExecutionWithParametersIsOneRequestOfSpExecutesql) {
     SQLGetData(client.stmt(), 1, SQL_C_SLONG, &count, 0, nullptr);
 
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(Procedures(server), (std::vector<std::string>{"sp_executesql"}));
+    EXPECT_EQ(tds::Procedures(server.Requests()), (std::vector<std::string>{"sp_executesql"}));
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].declaration, "@P1 INT");
     EXPECT_TRUE(server.Faults().empty());

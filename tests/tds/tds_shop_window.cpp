@@ -53,13 +53,21 @@ TdsShopWindow::~TdsShopWindow() {
         faults += "\n  " + fault;
     }
     EXPECT_TRUE(faults.empty()) << "the responder did not understand:" << faults;
-    // Every statement travels in one request, nothing prepared or released on its own, and
-    // every value (all of them are values of item_shop's int columns) as a 4-byte int.
+    // Every statement travels in one request, nothing prepared on its own, kept statements
+    // released only right after a statement without values (one that may change the schema)
+    // or a refused one, and every value (all of them are values of item_shop's int columns)
+    // as a 4-byte int.
     std::string requests;
+    size_t releases = 0;
+    bool mayRelease = false;
     for (const auto& request : server_.Requests()) {
         requests += " " + (request.IsBatch() ? std::string("batch") : request.procedure);
+        const bool release = request.procedure == "sp_unprepare";
+        EXPECT_TRUE(!release || mayRelease) << "a release out of place in:" << requests;
+        releases += release ? 1 : 0;
+        mayRelease = request.IsBatch() || request.refused || (release && mayRelease);
     }
-    EXPECT_EQ(Requests(), Sent().size()) << "requests:" << requests;
+    EXPECT_EQ(Requests(), Sent().size() + releases) << "requests:" << requests;
     std::string types;
     for (const auto& type : ValueTypes()) {
         types += type == "int" ? "" : " " + type;

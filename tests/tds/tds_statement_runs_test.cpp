@@ -1,9 +1,11 @@
 // What the ADO layer sends FreeTDS per statement run: one request each. A statement with values
 // is prepared at its first run and executed again by its handle at every later run, never
-// unprepared in between; one without values runs as one SQL batch. Whole numbers that fit 32
-// bits travel as int, texts as one varchar size, whatever their length.
+// unprepared in between (only a statement that may change the schema releases it); one without
+// values runs as one SQL batch. Whole numbers that fit 32 bits travel as int, texts as one
+// varchar size, whatever their length.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,14 +14,6 @@
 #include "tds/tds_responder.h"
 
 namespace {
-
-std::vector<std::string> Procedures(const std::vector<tds::TdsRequest>& requests) {
-    std::vector<std::string> procedures;
-    for (const auto& request : requests) {
-        procedures.push_back(request.IsBatch() ? "batch" : request.procedure);
-    }
-    return procedures;
-}
 
 std::vector<std::string> Types(const tds::TdsRequest& request) {
     std::vector<std::string> types;
@@ -55,12 +49,16 @@ TEST_F(TdsStatementRuns, OneRequestPerRunAndAPreparedStatementRunsAgainByItsHand
     }
     recordset.Open("select top 0 * into item_shop0 from item_shop", connection, true);
     const auto requests = server.Requests();
-    EXPECT_EQ(Procedures(requests),
+    // Making a table releases the kept statements: they were prepared for the old schema.
+    EXPECT_EQ(tds::Procedures(requests),
               (std::vector<std::string>{"sp_prepexec", "sp_prepexec", "sp_execute", "sp_execute",
-                                        "sp_execute", "sp_execute", "batch"}));
-    ASSERT_EQ(requests.size(), 7u);
+                                        "sp_execute", "sp_execute", "batch", "sp_unprepare",
+                                        "sp_unprepare"}));
+    ASSERT_EQ(requests.size(), 9u);
     EXPECT_EQ(requests[4].values[1].value, "46703");
     EXPECT_EQ(requests[4].handle, requests[2].handle);
+    EXPECT_EQ(std::set({requests[7].handle, requests[8].handle}),
+              std::set({requests[0].handle, requests[1].handle}));
 }
 
 TEST_F(TdsStatementRuns, WholeNumbersTravelAsIntAndTextsAsOneSize) {
@@ -77,6 +75,35 @@ TEST_F(TdsStatementRuns, WholeNumbersTravelAsIntAndTextsAsOneSize) {
     EXPECT_EQ(requests[1].values[1].value, "5000000000");
     EXPECT_EQ(requests[1].values[2].value, "123456");
     EXPECT_EQ(Types(requests[2]), (std::vector<std::string>{"int", "int"}));
+}
+
+TEST_F(TdsStatementRuns, AKeptStatementCarriesTextsOfEveryLengthWhole) {
+    server.Answer("select @P1", tds::TdsReply::Number(1));
+    // Growing past the first buffer, past the usual declared size, and back.
+    const std::vector<std::size_t> lengths{1, 20, 300, 5000, 9000, 20};
+    for (std::size_t length : lengths) {
+        std::string text(length, 'x');
+        text.front() = '<';
+        text.back() = '>';
+        recordset.Open("select ?", connection, true, {text});
+        EXPECT_EQ(recordset.LastStatementError(), "") << length;
+    }
+    auto requests = server.Requests();
+    // Bound again, and so prepared again, only past the usual declared size.
+    ASSERT_EQ(tds::Procedures(requests),
+              (std::vector<std::string>{"sp_prepexec", "sp_execute", "sp_execute", "sp_execute",
+                                        "sp_unprepare", "sp_prepexec", "sp_execute"}));
+    std::erase_if(requests,
+                  [](const auto& request) { return request.procedure == "sp_unprepare"; });
+    ASSERT_EQ(requests.size(), lengths.size());
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        SCOPED_TRACE(lengths[i]);
+        ASSERT_EQ(requests[i].values.size(), 1u);
+        std::string text(lengths[i], 'x');
+        text.front() = '<';
+        text.back() = '>';
+        EXPECT_EQ(requests[i].values[0].value, text) << requests[i].values[0].type;
+    }
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void WriteReplyBody(WireWriter& out, const TdsReply& reply) {
         case TdsReply::Kind::Error: {
             size_t lengthAt = 0;
             BeginToken(out, kError, lengthAt);
-            out.Long(50000)
+            out.Long(static_cast<std::uint32_t>(reply.errorNumber))
                 .Byte(1)
                 .Byte(16)
                 .WordText(reply.message)

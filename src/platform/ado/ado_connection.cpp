@@ -7,6 +7,7 @@
 #include "platform/ado/members.h"
 #include "platform/ado/result_fetch.h"
 #include "platform/ado/sqlite_dialect.h"
+#include "platform/ado/statement_kind.h"
 #include "platform/text/gbk.h"
 
 namespace platform::ado {
@@ -17,6 +18,9 @@ namespace {
 constexpr std::size_t kPreparedStatements = 16;
 
 constexpr const char* kNotRun = "The statement could not be run.";
+
+// SQL Server's error for the handle of a prepared statement that it no longer holds.
+constexpr SQLINTEGER kUnknownPreparedStatement = 8179;
 
 // A result of this many values or more: the SQLite driver holds such a result whole as one
 // small allocation per value until the statement closes (it reads row by row only without
@@ -122,7 +126,9 @@ StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& sta
         SQLFreeStmt(statement.get(), SQL_CLOSE);
         ReleaseFreedPages(fetched);
         return fetched;
-    } catch (const CallError&) {
+    } catch (...) {
+        // Whatever stopped the fetch (the driver's error, or a result too large for memory),
+        // the rest of the result is discarded so that the connection can run the next one.
         SQLFreeStmt(statement.get(), SQL_CLOSE);
         throw;
     }
@@ -135,22 +141,40 @@ StatementResult ConnectionObject::RunDirect(const QString& text) {
     return Finish(result, direct_);
 }
 
+PreparedStatement& ConnectionObject::Prepared(const std::string& key, const QString& text) {
+    if (PreparedStatement* kept = prepared_.Find(key)) {
+        return *kept;
+    }
+    OdbcHandle statement(SQL_HANDLE_STMT, connection_.get());
+    ApiText apiText(text, wide_);
+    SQLRETURN result = wide_ ? SQLPrepareW(statement.get(), apiText.wide(), SQL_NTS)
+                             : SQLPrepare(statement.get(), apiText.narrow(), SQL_NTS);
+    Check(result, statement, wide_, kNotRun);
+    return prepared_.Add(key, std::move(statement));
+}
+
 StatementResult ConnectionObject::RunPrepared(const QString& text,
                                               const std::vector<Value>& values) {
     const std::string key = BoundParameters::Signature(values) + '\n' + text.toStdString();
-    PreparedStatement* prepared = prepared_.Find(key);
-    if (prepared == nullptr) {
-        OdbcHandle statement(SQL_HANDLE_STMT, connection_.get());
-        ApiText apiText(text, wide_);
-        SQLRETURN result = wide_ ? SQLPrepareW(statement.get(), apiText.wide(), SQL_NTS)
-                                 : SQLPrepare(statement.get(), apiText.narrow(), SQL_NTS);
-        Check(result, statement, wide_, kNotRun);
-        prepared = &prepared_.Add(key, std::move(statement));
+    // A statement whose preparation or run failed is not kept: the driver may hold it half
+    // prepared, and its next run prepares it anew. One that the server no longer holds is
+    // prepared again and run once more: the server did not run it.
+    for (int attempt = 1;; ++attempt) {
+        PreparedStatement& prepared = Prepared(key, text);
+        try {
+            prepared.parameters.Bind(prepared.statement, values, wide_);
+            SQLRETURN result = SQLExecute(prepared.statement.get());
+            if (result == SQL_ERROR && attempt == 1 &&
+                HasNativeError(prepared.statement, kUnknownPreparedStatement)) {
+                prepared_.Remove(key);
+                continue;
+            }
+            return Finish(result, prepared.statement);
+        } catch (...) {
+            prepared_.Remove(key);
+            throw;
+        }
     }
-    const OdbcHandle& statement = prepared->statement;
-    prepared->parameters.Bind(statement, values, wide_);
-    SQLRETURN result = SQLExecute(statement.get());
-    return Finish(result, statement);
 }
 
 StatementResult ConnectionObject::Run(const std::string& statement,
@@ -167,7 +191,21 @@ StatementResult ConnectionObject::Run(const std::string& statement,
         }
         text = adapted.text;
     }
-    StatementResult result = parameters.empty() ? RunDirect(text) : RunPrepared(text, parameters);
+    // After a statement that may change a table's shape or the session, whether it ran or
+    // not, no kept statement is run again: each reads the shape it was prepared for.
+    const bool keepsPrepared = KeepsSchemaAndSession(original);
+    StatementResult result;
+    try {
+        result = parameters.empty() ? RunDirect(text) : RunPrepared(text, parameters);
+    } catch (...) {
+        if (!keepsPrepared) {
+            prepared_.Clear();
+        }
+        throw;
+    }
+    if (!keepsPrepared) {
+        prepared_.Clear();
+    }
     if (driver_ == ServingDriver::Sqlite) {
         for (std::size_t column = 0; column < result.names.size(); ++column) {
             if (IsUnnamedSqliteColumn(original, result.names[column], result.baseTables[column])) {

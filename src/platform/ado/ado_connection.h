@@ -40,6 +40,8 @@ private:
     void RequireOpen() const;
     void SetAutocommit(bool on);
     StatementResult RunDirect(const QString& text);
+    // The statement kept under key, or text prepared and kept under it.
+    PreparedStatement& Prepared(const std::string& key, const QString& text);
     StatementResult RunPrepared(const QString& text, const std::vector<automation::Value>& values);
     // The result of the run that gave result, or its error thrown; the cursor is closed
     // either way.

@@ -37,6 +37,9 @@ inline bool Succeeded(SQLRETURN result) {
 // The messages of the handle's diagnostic records, joined by blanks.
 QString DiagnosticText(const OdbcHandle& handle, bool wide);
 
+// True when one of the handle's diagnostic records carries the DBMS's error number native.
+bool HasNativeError(const OdbcHandle& handle, SQLINTEGER native);
+
 // Throws CallError with the handle's diagnostics (or fallback when it has none) unless result
 // is a success.
 void Check(SQLRETURN result, const OdbcHandle& handle, bool wide, const char* fallback);

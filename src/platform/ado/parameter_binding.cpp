@@ -89,10 +89,20 @@ BoundParameters::Shape BoundParameters::Fill(Buffer& buffer, const Value& value,
                 buffer.bytes.assign(utf8.constData(), units);
             }
             // The text went into the buffer's own storage: its address changes only when its
-            // capacity grows, and then the shape differs and the parameter is bound again.
-            // One declared size for the usual texts, so that the server sees one statement.
+            // capacity grows, and then the shape differs and the parameter is bound again,
+            // which FreeTDS carries out by preparing the statement anew. So the buffer holds
+            // every usual text from the start, and the declared size only grows: one declared
+            // size for the usual texts, so that the server sees one statement.
             const std::size_t usual = wide ? kUsualText / 2 : kUsualText;
-            shape.columnSize = std::max<std::size_t>(units <= usual ? usual : units, 1);
+            const std::size_t declared =
+                buffer.bound.cType == shape.cType ? buffer.bound.columnSize : usual;
+            shape.columnSize = std::max({units, usual, declared});
+            if (shape.columnSize > usual) {
+                // Past the usual size FreeTDS cuts a VARCHAR off at 8,000 bytes; a long text
+                // travels whole.
+                shape.sqlType = static_cast<SQLSMALLINT>(wide ? SQL_WLONGVARCHAR : SQL_LONGVARCHAR);
+            }
+            buffer.bytes.reserve(kUsualText);
             shape.capacity = std::max(buffer.bytes.capacity(), buffer.bound.capacity);
             buffer.bytes.reserve(shape.capacity);
             buffer.indicator = static_cast<SQLLEN>(buffer.bytes.size());

@@ -1,10 +1,10 @@
 #pragma once
 // Statement values bound to an ODBC statement's "?" marks, each with its own type: a whole
 // number that fits 32 bits as SQL INTEGER (64 bits beyond), another number as DOUBLE, a text as
-// a text of one declared size for every text up to 8,000 bytes, a date as a timestamp; empty
-// and null as SQL NULL. A parameter is bound again only when its shape changes: the next run
-// only writes the new values into the same buffers (FreeTDS prepares a statement anew after
-// each binding).
+// a text of one declared size for every text up to 8,000 bytes (a long text beyond), a date as
+// a timestamp; empty and null as SQL NULL. A parameter is bound again only when its shape
+// changes: the next run only writes the new values into the same buffers (FreeTDS prepares a
+// statement anew after each binding).
 #include <cstdint>
 #include <string>
 #include <vector>

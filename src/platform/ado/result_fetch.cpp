@@ -1,6 +1,8 @@
 #include "platform/ado/result_fetch.h"
 
 #include <cstring>
+#include <memory>
+#include <string_view>
 
 #include "platform/automation/dispatch.h"
 
@@ -103,28 +105,34 @@ ResultColumn::Storage StorageOf(SQLSMALLINT type) {
     }
 }
 
+// The first piece of a text or binary value is read with this room whatever the buffer holds:
+// the SQLite driver pads the room it is given with zeros, so offering a long text's room to
+// every later value would cost each of them that length.
+constexpr std::size_t kFirstPiece = 256;
+
 // Reads one column of the current row, whatever its length, in time proportional to it: a
-// first read into the buffer gives the length, one more read the rest. Texts come as UTF-8;
-// false for null.
+// first read of a small piece gives the length, one more read the rest, into a buffer that is
+// kept from value to value and never cleared. Texts come as UTF-8; false for null.
 class ValueReader {
 public:
     ValueReader(const OdbcHandle& statement, bool wide) : statement_(statement), wide_(wide) {}
 
-    bool Text(SQLUSMALLINT column, std::string& utf8) {
+    bool Text(SQLUSMALLINT column, std::string_view& utf8) {
         if (!wide_) {
             return Bytes(column, SQL_C_CHAR, 1, utf8);
         }
-        std::string units;
+        std::string_view units;
         if (!Bytes(column, SQL_C_WCHAR, sizeof(char16_t), units)) {
             return false;
         }
-        utf8 = QString(reinterpret_cast<const QChar*>(units.data()),
-                       static_cast<qsizetype>(units.size() / sizeof(char16_t)))
-                   .toStdString();
+        utf8_ = QString(reinterpret_cast<const QChar*>(units.data()),
+                        static_cast<qsizetype>(units.size() / sizeof(char16_t)))
+                    .toStdString();
+        utf8 = utf8_;
         return true;
     }
 
-    bool Binary(SQLUSMALLINT column, std::string& bytes) {
+    bool Binary(SQLUSMALLINT column, std::string_view& bytes) {
         return Bytes(column, SQL_C_BINARY, 0, bytes);
     }
 
@@ -139,20 +147,20 @@ public:
 
 private:
     // terminator: the bytes of the NUL the driver writes after a text's piece.
-    bool Bytes(SQLUSMALLINT column, SQLSMALLINT cType, std::size_t terminator, std::string& out) {
-        out.resize(std::max<std::size_t>(out.capacity(), 256));
+    bool Bytes(SQLUSMALLINT column, SQLSMALLINT cType, std::size_t terminator,
+               std::string_view& out) {
         std::size_t have = 0;
+        std::size_t room = kFirstPiece;
+        Reserve(room, have);
         for (;;) {
             SQLLEN indicator = 0;
-            const std::size_t room = out.size() - have;
-            SQLRETURN result = SQLGetData(statement_.get(), column, cType, out.data() + have,
+            SQLRETURN result = SQLGetData(statement_.get(), column, cType, buffer_.get() + have,
                                           static_cast<SQLLEN>(room), &indicator);
             if (result == SQL_NO_DATA) {
                 break;
             }
             Check(result, statement_, wide_, kReadFailed);
             if (indicator == SQL_NULL_DATA) {
-                out.clear();
                 return false;
             }
             if (indicator != SQL_NO_TOTAL &&
@@ -161,18 +169,33 @@ private:
                 break;
             }
             have += room - terminator;
-            // The rest at once when its length is known, or twice the room when not.
-            std::size_t rest = indicator == SQL_NO_TOTAL
-                                   ? out.size()
-                                   : static_cast<std::size_t>(indicator) - (room - terminator);
-            out.resize(have + rest + terminator);
+            // The rest at once when its length is known, or as much again as read when not.
+            room = (indicator == SQL_NO_TOTAL
+                        ? have
+                        : static_cast<std::size_t>(indicator) - (room - terminator)) +
+                   terminator;
+            Reserve(have + room, have);
         }
-        out.resize(have);
+        out = std::string_view(buffer_.get(), have);
         return true;
+    }
+
+    // At least size bytes of buffer, the first kept of them unchanged.
+    void Reserve(std::size_t size, std::size_t kept) {
+        if (size <= capacity_) {
+            return;
+        }
+        auto larger = std::make_unique_for_overwrite<char[]>(size);
+        std::memcpy(larger.get(), buffer_.get(), kept);
+        buffer_ = std::move(larger);
+        capacity_ = size;
     }
 
     const OdbcHandle& statement_;
     bool wide_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::string utf8_;
 };
 
 Value DateValue(const SQL_TIMESTAMP_STRUCT& moment) {
@@ -185,8 +208,8 @@ Value DateValue(const SQL_TIMESTAMP_STRUCT& moment) {
                                 static_cast<int>(moment.fraction / 1000000)};
 }
 
-void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, ResultColumn& into,
-               std::string& text) {
+void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, ResultColumn& into) {
+    std::string_view text;
     switch (into.storage()) {
         case ResultColumn::Storage::Integers: {
             std::int64_t value = 0;
@@ -207,7 +230,7 @@ void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, Resul
             break;
     }
     if (type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY) {
-        into.AppendValue(reader.Binary(column, text) ? Value(text) : Value::Null());
+        into.AppendValue(reader.Binary(column, text) ? Value(std::string(text)) : Value::Null());
         return;
     }
     SQL_TIMESTAMP_STRUCT moment{};
@@ -221,7 +244,6 @@ void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, Resul
 void FetchRowByRow(const OdbcHandle& statement, bool wide, const std::vector<SQLSMALLINT>& types,
                    std::vector<ResultColumn>& columns) {
     ValueReader reader(statement, wide);
-    std::string text;
     for (;;) {
         SQLRETURN fetched = SQLFetch(statement.get());
         if (fetched == SQL_NO_DATA) {
@@ -229,8 +251,8 @@ void FetchRowByRow(const OdbcHandle& statement, bool wide, const std::vector<SQL
         }
         Check(fetched, statement, wide, kReadFailed);
         for (std::size_t column = 0; column < columns.size(); ++column) {
-            ReadValue(reader, static_cast<SQLUSMALLINT>(column + 1), types[column], columns[column],
-                      text);
+            ReadValue(reader, static_cast<SQLUSMALLINT>(column + 1), types[column],
+                      columns[column]);
         }
     }
 }
@@ -247,6 +269,7 @@ public:
         SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1),
                        0);
         SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
     }
     RowBlock(const RowBlock&) = delete;
     RowBlock& operator=(const RowBlock&) = delete;
@@ -254,7 +277,10 @@ public:
     bool Start() {
         return Succeeded(SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_ARRAY_SIZE,
                                         reinterpret_cast<SQLPOINTER>(kRows), 0)) &&
-               Succeeded(SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0));
+               Succeeded(
+                   SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0)) &&
+               Succeeded(
+                   SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_STATUS_PTR, statuses_.data(), 0));
     }
     bool Bind(SQLUSMALLINT column, bool integers) {
         Arrays& arrays = arrays_.emplace_back();
@@ -279,6 +305,13 @@ public:
             return false;
         }
         Check(result, statement_, wide, kReadFailed);
+        // A block that succeeded with information may hold rows in error, whose values are
+        // undefined: such a row fails the statement as a failed single-row fetch would.
+        for (SQLULEN row = 0; row < fetched_; ++row) {
+            if (statuses_[row] == SQL_ROW_ERROR) {
+                Check(SQL_ERROR, statement_, wide, kReadFailed);
+            }
+        }
         for (std::size_t column = 0; column < columns.size(); ++column) {
             const Arrays& arrays = arrays_[column];
             for (SQLULEN row = 0; row < fetched_; ++row) {
@@ -303,6 +336,7 @@ private:
     };
     const OdbcHandle& statement_;
     SQLULEN fetched_ = 0;
+    std::vector<SQLUSMALLINT> statuses_ = std::vector<SQLUSMALLINT>(kRows);
     std::vector<Arrays> arrays_;
 };
 

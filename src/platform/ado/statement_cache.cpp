@@ -22,4 +22,8 @@ PreparedStatement& StatementCache::Add(const std::string& key, OdbcHandle statem
     return *entries_.front().second;
 }
 
+void StatementCache::Remove(const std::string& key) {
+    entries_.remove_if([&](const auto& entry) { return entry.first == key; });
+}
+
 }  // namespace platform::ado

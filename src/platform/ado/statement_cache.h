@@ -23,6 +23,8 @@ public:
     // The statement kept under key, now the most recently used; nullptr when there is none.
     PreparedStatement* Find(const std::string& key);
     PreparedStatement& Add(const std::string& key, OdbcHandle statement);
+    // Drops the statement kept under key, if any.
+    void Remove(const std::string& key);
     void Clear() { entries_.clear(); }
 
 private:

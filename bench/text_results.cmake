@@ -1,0 +1,2 @@
+add_executable(text_results_bench text_results_bench.cpp)
+target_link_libraries(text_results_bench PRIVATE bench_support)

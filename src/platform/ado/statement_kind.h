@@ -1,0 +1,12 @@
+#pragma once
+// Which statements leave the schema and the session as they were.
+#include <QString>
+
+namespace platform::ado {
+
+// True for one plain SELECT, INSERT, UPDATE or DELETE (a common table expression before it
+// included); false for anything that may change a table's shape or the session (definitions,
+// USE, SET, EXEC, SELECT ... INTO, more than one statement) and for what it cannot tell.
+bool KeepsSchemaAndSession(const QString& statement);
+
+}  // namespace platform::ado
