@@ -68,6 +68,19 @@ protected:
 
     void KeepListAfterChanges() { Click("选择框2"); }
 
+    // Puts kShop back through a connection of its own.
+    void RestoreShop() {
+        std::string statements = "delete from item_shop";
+        for (const ShopTableRow& row : kShop) {
+            statements += "; insert into item_shop values (";
+            for (std::size_t column = 0; column < row.size(); ++column) {
+                statements += (column == 0 ? "" : ",") + std::to_string(row[column]);
+            }
+            statements += ")";
+        }
+        testing_support::RunOnShopFile(shop_.ShopFile(), statements);
+    }
+
     void ExpectEditorEmptiedAndLocked() {
         for (const char* box : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"}) {
             EXPECT_EQ(TextOf(box), "") << box;
@@ -297,6 +310,49 @@ TEST_F(SingleItemEditor, ARejectedStatementIsReportedAsAFailure) {
         }
     }
     EXPECT_EQ(shop_.Rows(), kShop);
+}
+
+// A second operator deletes or renumbers the selected row between the double-click and the
+// click: the statement runs without error but changes no row, which is reported as not done,
+// also after the reload, and nothing else in the shop changes.
+TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
+    struct Case {
+        const char* meanwhile;
+        const char* button;
+        const char* action;
+        int subjectColumn;  // modify names the item id, delete the list's item name
+    };
+    const Case cases[] = {
+        {"delete from item_shop where sort_idx = 2", "修改按钮", "修改", 2},
+        {"delete from item_shop where sort_idx = 2", "删除按钮", "删除", 1},
+        {"update item_shop set sort_idx = 12 where sort_idx = 2", "修改按钮", "修改", 2},
+        {"update item_shop set sort_idx = 12 where sort_idx = 2", "删除按钮", "删除", 1},
+    };
+    for (const bool keepList : {true, false}) {
+        if (选择框2.Ticked() != keepList) {
+            KeepListAfterChanges();
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.meanwhile << ", " << c.button << (keepList ? ", no reload" : ""));
+            RestoreShop();
+            shop_.OpenCategory(0, 0);
+            DoubleClickRow(1);
+            const std::string subject = 超级列表框1.CellText(1, c.subjectColumn);
+            testing_support::RunOnShopFile(shop_.ShopFile(), c.meanwhile);
+            const std::vector<ShopTableRow> before = shop_.Rows();
+
+            Click(c.button);
+
+            EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[" + subject + "]" + c.action +
+                                              "失败! 数据库中没有ID为2的商品"));
+            EXPECT_EQ(shop_.Rows(), before);
+            const auto inCategory =
+                std::count_if(before.begin(), before.end(),
+                              [](const auto& row) { return row[2] == 1 && row[3] == 2; });
+            EXPECT_EQ(超级列表框1.RowCount(), keepList ? 3 : inCategory);
+        }
+    }
 }
 
 TEST_F(SingleItemEditor, FocusAndDoubleClickHandlersEmptyTheirBoxes) {
