@@ -398,6 +398,33 @@ TEST_F(BatchAddTest, ClickOnAnotherTabDuringTheBatchRunsAfterIt) {
     EXPECT_GT(testing_support::IndexOf(titles, "读取中,请稍候   " + TitleText), closing);
 }
 
+// A click on 批量添加 or another operation's button while the batch runs is dropped, as by a
+// disabled button: the batch runs once, and nothing else starts.
+TEST_F(BatchAddTest, AnOperationClickedDuringTheBatchDoesNotRun) {
+    OpenWithAdvancedMode();
+    testing_support::Click("选择框2");
+    for (const char* button : {"批量添加", "批量删除", "导入商城"}) {
+        SCOPED_TRACE(button);
+        testing_support::RunOnShopFile(shop.ShopFile(), "delete from item_shop");
+        SetTick(选择框1, "选择框1", true);
+        UseRange("48965", "48992", false);
+        const auto rows = [this] {
+            return testing_support::NumberFromShopFile(shop.ShopFile(),
+                                                       "select count(*) from item_shop");
+        };
+        testing_support::ActionDuringOperation clickAgain(
+            [&rows] { return rows() > 2 && rows() < 28; },
+            [button] { testing_support::Click(button); });
+
+        testing_support::Click("批量添加");
+
+        ASSERT_TRUE(clickAgain.Taken());
+        EXPECT_EQ(rows(), 28);
+        EXPECT_TRUE(shop.Answers().MessageBoxes().empty()) << "no other operation asked anything";
+        EXPECT_EQ(Gbk(testing_support::WindowTitle()), Gbk("批量添加完毕共28个!  48965-48992"));
+    }
+}
+
 TEST(IsDigitsOrDots, AcceptsOnlyAsciiDigitsAndDots) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"", false},    {"0", true},     {"46708", true}, {"4.6.7", true}, {".", true},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shop/current_category.h"
+#include "shop_window_probe.h"
 #include "support/gbk_text.h"
 #include "support/gui_operator.h"
 #include "support/shop_window.h"
@@ -353,6 +354,34 @@ TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
             EXPECT_EQ(超级列表框1.RowCount(), keepList ? 3 : inCategory);
         }
     }
+}
+
+// The modify is rejected and, while the window processes its messages, a second program renames
+// the table, so that the reload fails as well: the title keeps both failures, the change's first,
+// and does not pass the old list off as current.
+TEST_F(SingleItemEditor, AFailedChangeFollowedByAFailedReloadShowsBoth) {
+    ShopConnection->Execute(
+        "create trigger refuse_update before update on item_shop begin select raise(abort, "
+        "'item_shop is read-only'); end");
+    DoubleClickRow(1);
+    testing_support::ActionDuringOperation renameTable(
+        [] { return !IsEnabled("修改按钮"); },
+        [this] {
+            testing_support::RunOnShopFile(shop_.ShopFile(),
+                                           "alter table item_shop rename to item_shop_moved");
+        });
+
+    Click("修改按钮");
+
+    ASSERT_TRUE(renameTable.Taken());
+    const std::string title = WindowTitle();
+    const std::string change = "本条数据[46767]修改失败! ";
+    EXPECT_EQ(Gbk(title.substr(0, change.size())), Gbk(change));
+    EXPECT_NE(title.find("item_shop is read-only"), std::string::npos) << title;
+    const std::size_t reload = title.find("  分类读取失败! ");
+    ASSERT_NE(reload, std::string::npos) << title;
+    EXPECT_GT(reload, title.find("item_shop is read-only"));
+    EXPECT_EQ(Gbk(title.substr(title.size() - TitleText.size() - 3)), Gbk("   " + TitleText));
 }
 
 TEST_F(SingleItemEditor, FocusAndDoubleClickHandlersEmptyTheirBoxes) {
