@@ -5,6 +5,7 @@
 #include "backup/backup_dialog.h"
 #include "backup/backup_script.h"
 #include "platform/files/program_files.h"
+#include "shop/category_view.h"
 #include "shop/single_item_editor.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
@@ -39,12 +40,15 @@ ImportOutcome RunScriptLines(const std::string& script) {
     return outcome;
 }
 
-std::string ImportTitle(const ImportOutcome& outcome) {
+constexpr const char* ReloadNotice = "10 秒后自动刷新!";
+
+// What failed, or the empty text: the part of the title that the timer's reload keeps in view.
+std::string RejectionReport(const ImportOutcome& outcome) {
     if (outcome.rejected == 0) {
-        return "商城的备份文件导入完毕! 10 秒后自动刷新!";
+        return {};
     }
     return "商城的备份文件导入完毕! 但有 " + std::to_string(outcome.rejected) +
-           " 条语句被数据库拒绝, 第一条的原因: " + outcome.firstReason + " 10 秒后自动刷新!";
+           " 条语句被数据库拒绝, 第一条的原因: " + outcome.firstReason;
 }
 
 }  // namespace
@@ -67,7 +71,10 @@ void ImportShopBackup() {
                             TitleText);
         return;
     }
-    MainWindow.SetTitle(ImportTitle(RunScriptLines(script)));
+    const std::string report = RejectionReport(RunScriptLines(script));
+    MainWindow.SetTitle(report.empty() ? std::string("商城的备份文件导入完毕! ") + ReloadNotice
+                                       : report + " " + ReloadNotice);
+    KeepImportReportAfterReload(report);
     ApplyAdvancedModeLayout();
     时钟1.SetInterval(ReloadDelayMilliseconds);
 }

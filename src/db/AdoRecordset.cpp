@@ -102,6 +102,11 @@ std::int32_t AdoRecordset::RecordCount() {
     return static_cast<std::int32_t>(std::clamp(count, kLowest, kHighest));
 }
 
+std::int64_t AdoRecordset::RecordsAffected() {
+    const double count = Recordset.GetNumber("RecordsAffected");
+    return LastErrorText().empty() ? static_cast<std::int64_t>(count) : -1;
+}
+
 bool AdoRecordset::AddNew() {
     Recordset.Call("AddNew");
     return LastErrorText().empty();

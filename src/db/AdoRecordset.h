@@ -49,6 +49,10 @@ public:
     virtual bool UpdateBatch();
     virtual bool CancelBatch();
 
+    // The rows that the statement of the last Open changed (INSERT, UPDATE, DELETE); -1 when the
+    // driver did not tell, the statement did not run, or the recordset is closed.
+    std::int64_t RecordsAffected();
+
     // The database's error text (GBK) for the statement of the last Open; empty when it ran.
     const std::string& LastStatementError() const { return lastStatementError_; }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -6,7 +7,9 @@
 #include "shop/batch_operations.h"
 #include "shop/current_category.h"
 #include "shop/editor_inputs.h"
+#include "shop/failure_title.h"
 #include "shop/hot_sell_flag.h"
+#include "shop/progress_title.h"
 #include "shop/provisional_sort_index.h"
 #include "shop/renumbering.h"
 #include "shop/shop_table.h"
@@ -85,6 +88,16 @@ void InsertBatchRow(std::int32_t k, std::int32_t itemGuid, BatchAddTally& tally)
     }
 }
 
+// After the line or id named item, of total, with left still to come: the title counts down and
+// says what became of it, judged by the tally before (at) and after it.
+void ShowProgress(const std::string& item, const BatchAddTally& at, const BatchAddTally& tally,
+                  std::int64_t total, std::int64_t left) {
+    const char* outcome = tally.inserted > at.inserted                       ? "添加完毕!"
+                          : tally.rejections.Count() > at.rejections.Count() ? "添加失败!"
+                                                                             : "已跳过!";
+    MainWindow.SetTitle(ProgressTitle(item, outcome, total, left));
+}
+
 // "另有<n>个添加失败! <first reason>" when rows failed, else nothing.
 std::string RejectedRowsNote(const BatchAddTally& tally) {
     if (tally.rejections.Count() == 0) {
@@ -106,9 +119,9 @@ void FinishBatchAdd(const std::string& closingText, const BatchAddTally& tally) 
     if (选择框2.Ticked()) {
         return;
     }
-    RenumberSortIndex();
+    const std::string laterFailure = RenumberSortIndex();
     if (tally.rejections.Count() > 0) {
-        MainWindow.SetTitle(closingText);
+        MainWindow.SetTitle(FailureTitle(closingText, laterFailure));
     }
 }
 
@@ -146,8 +159,10 @@ void BatchAddFromList() {
         ShopRecordset->Close();
     }
     BatchAddTally tally;
+    const auto total = static_cast<std::int64_t>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
+        const BatchAddTally at = tally;
         if (IsDigitsOrDots(line)) {
             // Digits and dots that make no whole number ("1.5", "1.2.3") are no item id.
             const std::optional<std::int32_t> itemGuid = WholeNumber32(line);
@@ -157,6 +172,7 @@ void BatchAddFromList() {
                 InsertBatchRow(static_cast<std::int32_t>(i + 1), *itemGuid, tally);
             }
         }
+        ShowProgress(line, at, tally, total, total - static_cast<std::int64_t>(i) - 1);
         MainWindow.ProcessMessages();
     }
     ShopRecordset->Close();
@@ -177,12 +193,15 @@ void BatchAddIdRange() {
         tally.rejections.Refuse(NotAWholeNumber("ID尾"));
     }
     if (head && tail) {
+        const std::int64_t total = std::max<std::int64_t>(std::int64_t{*tail} - *head + 1, 0);
         for (std::int64_t id = *head; id <= *tail; ++id) {
             const auto itemGuid = static_cast<std::int32_t>(id);
+            const BatchAddTally at = tally;
             if (!选择框6.Ticked() || (IsDigitsOrDots(std::to_string(id)) &&
                                       IsAbsentFromCurrentCategory(itemGuid, tally))) {
                 InsertBatchRow(itemGuid, itemGuid, tally);
             }
+            ShowProgress(std::to_string(id), at, tally, total, *tail - id);
             MainWindow.ProcessMessages();
         }
     }

@@ -1,5 +1,6 @@
 #include "shop/batch_operations.h"
 #include "shop/category_view.h"
+#include "shop/failure_title.h"
 #include "shop/statement_rejections.h"
 #include "shop/ticked_rows.h"
 #include "shop/whole_numbers.h"
@@ -22,16 +23,18 @@ void BatchDeleteTicked() {
         }
         ShopRecordset->Open("delete from item_shop where sort_idx=?", *ShopConnection, true,
                             {*key});
-        rejections.Check();
+        rejections.CheckRowChanged(id);
     });
     ShopRecordset->Close();
     选择框1.SetTicked(false);
     批量删除.SetEnabled(true);
+    std::string reloadFailure;
     if (!选择框2.Ticked()) {
-        RefreshCategoryView();
+        reloadFailure = RefreshCategoryView();
     }
     // After the reload's own texts, so that the failure stays in view.
     if (rejections.Count() > 0) {
-        MainWindow.SetTitle(TickedRowsRejectedText("删除", ticked, rejections));
+        MainWindow.SetTitle(
+            FailureTitle(TickedRowsRejectedText("删除", ticked, rejections), reloadFailure));
     }
 }

@@ -5,6 +5,7 @@
 #include "shop/category_table.h"
 #include "shop/category_view.h"
 #include "shop/editor_inputs.h"
+#include "shop/failure_title.h"
 #include "shop/renumbering.h"
 #include "shop/shop_table.h"
 #include "shop/statement_rejections.h"
@@ -19,8 +20,8 @@ constexpr int kHotSellItemType = 1;
 constexpr int kHotSellSubType = 4;
 
 // Moves the row with sort_idx id to (itemType, subType), or copies it into 热销. An empty id (no
-// row selected) names no row, so no statement runs for it; an id that is no whole number is
-// counted as failed without a statement.
+// row selected) names no row, so no statement runs for it; an id that is no whole number, or
+// that no row carries any more (deleted or renumbered meanwhile), is counted as failed.
 void ChangeRow(int itemType, int subType, const std::string& id, bool copy,
                StatementRejections& rejections) {
     if (id.empty()) {
@@ -34,29 +35,34 @@ void ChangeRow(int itemType, int subType, const std::string& id, bool copy,
     if (copy) {
         const std::optional<ShopStatement> insert = BuildHotSellCopyInsert(id);
         if (!insert) {
+            const std::string& error = ShopRecordset->LastStatementError();
+            rejections.Refuse(error.empty() ? NoRowWithId(id) : error);
             return;
         }
         ShopRecordset->Open(insert->text, *ShopConnection, true, insert->parameters);
+        rejections.Check();
     } else {
         const int hot = itemType == kHotSellItemType && subType == kHotSellSubType ? 1 : 0;
         ShopRecordset->Open(
             "update item_shop set item_type=?,sub_type=?,hot_sell=? where sort_idx=?",
             *ShopConnection, true, {itemType, subType, hot, *key});
+        rejections.CheckRowChanged(id);
     }
-    rejections.Check();
 }
 
 // Renumbers, lets the window catch up and, unless 选择框2 is ticked, reloads once more. A failed
-// renumbering is written again after that reload, so that it stays in view.
-void RenumberAndReload() {
-    const std::string renumberingFailure = RenumberSortIndex();
+// renumbering or reload is written again after that reload, so that it stays in view; that
+// failure is returned (empty when all went well).
+std::string RenumberAndReload() {
+    std::string failure = RenumberSortIndex();
     MainWindow.ProcessMessages();
     if (!选择框2.Ticked()) {
-        RefreshCategoryView();
-        if (!renumberingFailure.empty()) {
-            MainWindow.SetTitle(renumberingFailure);
+        failure = FailureTitle(failure, RefreshCategoryView());
+        if (!failure.empty()) {
+            MainWindow.SetTitle(failure);
         }
     }
+    return failure;
 }
 
 void ChangeSelectedRow(int itemType, int subType, const std::string& id, bool copy) {
@@ -68,9 +74,9 @@ void ChangeSelectedRow(int itemType, int subType, const std::string& id, bool co
                                  : "更换出售类型失败! " + rejections.FirstReason()) +
         "   " + TitleText;
     MainWindow.SetTitle(status);
-    RenumberAndReload();
+    const std::string laterFailure = RenumberAndReload();
     if (rejections.Count() > 0) {
-        MainWindow.SetTitle(status);
+        MainWindow.SetTitle(FailureTitle(status, laterFailure));
     }
 }
 
@@ -79,9 +85,10 @@ void ChangeTickedRows(int itemType, int subType, bool copy, int ticked) {
     WalkTickedRows(ticked, "更换完毕!", [&](const std::string& id) {
         ChangeRow(itemType, subType, id, copy, rejections);
     });
-    RenumberAndReload();
+    const std::string laterFailure = RenumberAndReload();
     if (rejections.Count() > 0) {
-        MainWindow.SetTitle(TickedRowsRejectedText("更换", ticked, rejections));
+        MainWindow.SetTitle(
+            FailureTitle(TickedRowsRejectedText("更换", ticked, rejections), laterFailure));
     }
 }
 

@@ -4,14 +4,22 @@
 
 #include "shop/category_table.h"
 #include "shop/current_category.h"
+#include "shop/failure_title.h"
 #include "shop/item_list.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
-void RefreshCategoryView() {
+namespace {
+
+std::string importReport;
+
+}  // namespace
+
+std::string RefreshCategoryView() {
     if (!ShopConnection->IsOpen()) {
-        MainWindow.SetTitle("请先连接数据库   " + TitleText);
-        return;
+        const std::string noConnection = "请先连接数据库   " + TitleText;
+        MainWindow.SetTitle(noConnection);
+        return noConnection;
     }
     MainWindow.SetTitle("读取中,请稍候   " + TitleText);
     高级选择夹1.SetTabEnabled(AboutTab, false);
@@ -21,7 +29,7 @@ void RefreshCategoryView() {
     const int subTab = 高级选择夹2.CurrentTab();
     const MainCategory* main = MainCategoryWithGoods(mainTab);
     if (main == nullptr) {
-        return;
+        return {};
     }
     const int subCount = static_cast<int>(main->SubCategories.size());
     for (int tab = 0; tab < subCount; ++tab) {
@@ -31,14 +39,15 @@ void RefreshCategoryView() {
         高级选择夹2.SetTabEnabled(tab, tab < subCount);
     }
     if (subTab >= 0 && subTab < subCount) {
-        LoadCategory(*main->ItemType, main->SubCategories[subTab].SubType);
+        return LoadCategory(*main->ItemType, main->SubCategories[subTab].SubType);
     }
+    return {};
 }
 
-void LoadCategory(int itemType, int subType) {
+std::string LoadCategory(int itemType, int subType) {
     CurrentCategory.ItemType = std::to_string(itemType);
     CurrentCategory.SubType = std::to_string(subType);
-    FillItemList(
+    return FillItemList(
         {"select * from item_shop where item_type = ? and sub_type = ?", {itemType, subType}});
 }
 
@@ -55,8 +64,15 @@ void ResetSubTabsOnMainTabEvent(int) {
 void IgnoreSubTabEvent(int) {}
 
 void ReloadAfterImport() {
-    RefreshCategoryView();
+    const std::string reloadFailure = RefreshCategoryView();
     时钟1.SetInterval(0);
+    if (!importReport.empty()) {
+        MainWindow.SetTitle(FailureTitle(importReport, reloadFailure));
+    }
+}
+
+void KeepImportReportAfterReload(std::string report) {
+    importReport = std::move(report);
 }
 
 void AddCategoryViewHandlers(platform::gui::Handlers& handlers) {

@@ -41,7 +41,7 @@ std::string EncodeItemListRows() {
     return block;
 }
 
-void FillItemList(const ParameterisedStatement& select) {
+std::string FillItemList(const ParameterisedStatement& select) {
     const CategoryCodes codes = CurrentCategoryCodes();
     ShopRecordset->Open(kCountStatement, *ShopConnection, true, {codes.itemType, codes.subType});
     std::string failure = ShopRecordset->LastStatementError();
@@ -53,13 +53,17 @@ void FillItemList(const ParameterisedStatement& select) {
     超级列表框1.SetListItemData(EncodeItemListRows());
     ShopRecordset->Close();
     // A category that could not be read is not shown as an empty one.
+    if (!failure.empty()) {
+        failure = "分类读取失败! " + failure + "   " + TitleText;
+    }
     MainWindow.SetTitle(failure.empty()
                             ? "分类读取完毕! 共有" + std::to_string(CurrentCategory.ItemCount) +
                                   "个商品  -" + TitleText
-                            : "分类读取失败! " + failure + "   " + TitleText);
+                            : failure);
     编辑框1.SetEnabled(true);
     编辑框2.SetEnabled(true);
     编辑框3.SetEnabled(true);
     编辑框4.SetEnabled(true);
     添加按钮.SetEnabled(true);
+    return failure;
 }

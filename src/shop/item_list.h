@@ -19,8 +19,9 @@ struct ParameterisedStatement {
 // Counts the rows of CurrentCategory into CurrentCategory.ItemCount, runs select (the rows of
 // that category) on ShopRecordset, hands all its rows to 超级列表框1 in one assignment, closes
 // the recordset, writes the count into the title (or, when the database rejected either
-// statement, its reason) and makes 编辑框1 to 编辑框4 and 添加按钮 available.
-void FillItemList(const ParameterisedStatement& select);
+// statement, its reason) and makes 编辑框1 to 编辑框4 and 添加按钮 available. Returns that title
+// when the category could not be read, else the empty text.
+std::string FillItemList(const ParameterisedStatement& select);
 
 // The ListItemData block of the rows of ShopRecordset's open result: RecordCount() rows from the
 // current one on, each as a list row of the columns above. Leaves the recordset open.

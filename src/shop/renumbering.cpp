@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shop/category_view.h"
+#include "shop/failure_title.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -30,13 +31,13 @@ std::string RenumberSortIndex() {
     ShopRecordset->Close();
     if (rejection.empty()) {
         MainWindow.SetTitle("物品序列号重新计算、保存完毕!   " + TitleText);
-        RefreshCategoryView();
-        return {};
+        return RefreshCategoryView();
     }
     // The reload writes status texts of its own; the failure is written after it so that it
     // stays in view.
-    RefreshCategoryView();
-    const std::string failure = "物品序列号重新计算失败! " + rejection + "   " + TitleText;
+    const std::string reloadFailure = RefreshCategoryView();
+    const std::string failure =
+        FailureTitle("物品序列号重新计算失败! " + rejection + "   " + TitleText, reloadFailure);
     MainWindow.SetTitle(failure);
     return failure;
 }

@@ -7,8 +7,9 @@
 
 // Renumbers the whole table, then reloads the category on screen. When the database rejected the
 // renumbering, sort_idx keeps its values and the window title, written after the reload, says so
-// with the database's reason; that title is returned, so that a caller that reloads again can
-// show it once more. After success the result is empty.
+// with the database's reason (and the reload's, when that failed too). The failure left in the
+// title is returned, so that a caller that writes titles after it can keep it in view; when
+// renumbering and reload went well the result is empty.
 std::string RenumberSortIndex();
 
 // Click of 排序按钮.

@@ -8,9 +8,11 @@
 #include "shop/category_view.h"
 #include "shop/current_category.h"
 #include "shop/editor_inputs.h"
+#include "shop/failure_title.h"
 #include "shop/hot_sell_flag.h"
 #include "shop/provisional_sort_index.h"
 #include "shop/shop_table.h"
+#include "shop/statement_rejections.h"
 #include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
@@ -85,12 +87,13 @@ void SetItemControlsEnabled(bool enabled) {
 }
 
 // Runs the statement of an add, modify or delete and reports it in the title as
-// "本条数据[subject]<action>完毕!", or, when the database rejects it, as failed with the
-// database's reason; a failure is written again after the reload, so that it stays in view.
+// "本条数据[subject]<action>完毕!", or as failed with the reason: the database's, or for a modify
+// or delete (rowId, the sort_idx it is for) that it changed no row. A failure is written again
+// after the reload, so that it stays in view.
 void RunItemChange(const std::string& statement, const StatementParameters& parameters,
-                   const char* action, const std::string& subject) {
+                   const char* action, const std::string& subject, const std::string& rowId = {}) {
     ShopRecordset->Open(statement, *ShopConnection, true, parameters);
-    const std::string error = ShopRecordset->LastStatementError();
+    const std::string error = LastStatementFailure(rowId);
     const std::string status =
         "本条数据[" + subject + "]" + action + (error.empty() ? "完毕!" : "失败! " + error);
     编辑框1.SetText("");
@@ -102,9 +105,9 @@ void RunItemChange(const std::string& statement, const StatementParameters& para
     ShopRecordset->Close();
     MainWindow.SetTitle(status);
     if (!选择框2.Ticked()) {
-        RefreshCategoryView();
+        const std::string reloadFailure = RefreshCategoryView();
         if (!error.empty()) {
-            MainWindow.SetTitle(status);
+            MainWindow.SetTitle(FailureTitle(status, reloadFailure));
         }
     }
 }
@@ -170,7 +173,7 @@ void ModifySelectedItem() {
         "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where sort_idx = ?",
         {values->id, values->quantity, values->price, values->discountPrice, values->validity, hot,
          *key},
-        "修改", 编辑框1.Text());
+        "修改", 编辑框1.Text(), std::to_string(*key));
 }
 
 void DeleteSelectedItem() {
@@ -183,5 +186,6 @@ void DeleteSelectedItem() {
     }
     // The list shows the row until the reload that follows.
     const std::string name = 超级列表框1.CellText(超级列表框1.SelectedRow(), 1);
-    RunItemChange("delete from item_shop where sort_idx = ?", {*key}, "删除", name);
+    RunItemChange("delete from item_shop where sort_idx = ?", {*key}, "删除", name,
+                  std::to_string(*key));
 }

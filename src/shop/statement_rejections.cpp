@@ -3,7 +3,11 @@
 #include "window/program_globals.h"
 
 bool StatementRejections::Check() {
-    const std::string& reason = ShopRecordset->LastStatementError();
+    return CheckRowChanged({});
+}
+
+bool StatementRejections::CheckRowChanged(const std::string& id) {
+    const std::string reason = LastStatementFailure(id);
     if (reason.empty()) {
         return true;
     }
@@ -16,4 +20,19 @@ void StatementRejections::Refuse(const std::string& reason) {
         firstReason_ = reason;
     }
     ++count_;
+}
+
+std::string LastStatementFailure(const std::string& rowId) {
+    const std::string& error = ShopRecordset->LastStatementError();
+    if (!error.empty() || rowId.empty()) {
+        return error;
+    }
+    if (ShopRecordset->RecordsAffected() == 0) {
+        return NoRowWithId(rowId);
+    }
+    return {};
+}
+
+std::string NoRowWithId(const std::string& rowId) {
+    return "数据库中没有ID为" + rowId + "的商品";
 }

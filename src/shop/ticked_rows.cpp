@@ -1,5 +1,6 @@
 #include "shop/ticked_rows.h"
 
+#include "shop/progress_title.h"
 #include "window/main_window_form.h"
 
 int CountTickedRows() {
@@ -24,9 +25,8 @@ void WalkTickedRows(int total, const std::string& done,
         change(超级列表框1.CellText(row, 0));
         MainWindow.ProcessMessages();
         ++handled;
-        MainWindow.SetTitle("本条数据[" + 超级列表框1.CellText(row, 1) + "]" + done + "共" +
-                            std::to_string(total) + "条.还剩" + std::to_string(total - handled) +
-                            "条");
+        MainWindow.SetTitle(
+            ProgressTitle(超级列表框1.CellText(row, 1), done, total, total - handled));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "window/program_globals.h"
 
+#include "shop/category_view.h"
 #include "shop/current_category.h"
 #include "shop/item_catalogue.h"
 #include "window/connection_settings.h"
@@ -18,6 +19,7 @@ void CreateProgramGlobals() {
     ConnectionSettings = {};
     TitleText.clear();
     ExportBuffer.clear();
+    KeepImportReportAfterReload({});
 }
 
 void ReleaseProgramGlobals() {
@@ -29,4 +31,5 @@ void ReleaseProgramGlobals() {
     ConnectionSettings = {};
     ExportBuffer.clear();
     ScramblerKey = {};
+    KeepImportReportAfterReload({});
 }

@@ -239,6 +239,36 @@ TEST(ShopImportTest, WithoutConnectionNothingRunsAndTheTitleSaysSo) {
     EXPECT_EQ(shop.Rows(), Rows{ShopItem(1, 1, 2, 100)});
 }
 
+// The report of refused lines outlives the timer's reload (without its notice of the reload,
+// which is then past); an import without refusals leaves the reload's own title.
+TEST(ShopImportTest, RefusedLinesStayReportedAfterTheTimersReload) {
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+    const std::string goodLine =
+        "INSERT INTO item_shop VALUES (2,1,1,2,101,0,0,1,18888,188,0,0,0,0,0)";
+    struct Case {
+        std::string script;
+        std::string afterReload;
+    };
+    const Case cases[] = {
+        {goodLine + "\r\nINSERT INTO no_such_table VALUES (1)\r\n",
+         "商城的备份文件导入完毕! 但有 1 条语句被数据库拒绝, 第一条的原因: "},
+        {"delete from item_shop where item_guid = 101\r\n",
+         "分类读取完毕! 共有1个商品  -" + TitleText},
+    };
+    for (const Case& c : cases) {
+        Import(shop, WriteScript(shop, c.script));
+        时钟1.SetInterval(20);  // the ten seconds, shortened
+        for (int waited = 0; waited < 2000 && TimerInterval("时钟1") != 0; waited += 10) {
+            testing_support::Wait(10);
+        }
+        ASSERT_EQ(TimerInterval("时钟1"), 0);
+        const std::string title = WindowTitle();
+        EXPECT_EQ(Gbk(title.substr(0, c.afterReload.size())), Gbk(c.afterReload));
+        EXPECT_EQ(title.find("10 秒后自动刷新!"), std::string::npos) << title;
+        EXPECT_EQ(超级列表框1.RowCount(), static_cast<int>(shop.Rows().size()));
+    }
+}
+
 TEST(ShopImportTest, CategoryViewReloadsOnceWhenTheTimerTicks) {
     BackupWindow shop({ShopItem(1, 1, 2, 100)});
     ASSERT_EQ(超级列表框1.RowCount(), 1);

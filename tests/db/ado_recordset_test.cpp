@@ -75,6 +75,31 @@ TEST_F(AdoRecordsetTest, StatementWithoutRowsReturnsFalseAndTakesEffect) {
     EXPECT_EQ(Guids(), "100,200,300,400");
 }
 
+// The rows a statement changed, as the driver counts them; an UPDATE or DELETE that finds no row
+// says 0, and a statement that did not run -1.
+TEST_F(AdoRecordsetTest, RecordsAffectedCountsTheRowsTheStatementChanged) {
+    struct Case {
+        const char* statement;
+        StatementParameters parameters;
+        std::int64_t affected;
+    };
+    const Case cases[] = {
+        {"update item_shop set batch_size = 2 where item_type = ?", {1}, 3},
+        {"update item_shop set batch_size = 2 where sort_idx = ?", {99}, 0},
+        {"delete from item_shop where sort_idx = ?", {99}, 0},
+        {"delete from item_shop where sort_idx = 99", {}, 0},
+        {"delete from item_shop where sort_idx = ?", {10}, 1},
+        {"insert into item_shop (sort_idx, item_guid) values (?, ?)", {40, 400}, 1},
+        {"update no_table set a = 1", {}, -1},
+    };
+    for (const Case& c : cases) {
+        recordset.Open(c.statement, shop.connection, true, c.parameters);
+        EXPECT_EQ(recordset.RecordsAffected(), c.affected) << c.statement;
+    }
+    recordset.Close();
+    EXPECT_EQ(recordset.RecordsAffected(), -1) << "closed";
+}
+
 TEST_F(AdoRecordsetTest, SecondOpenReplacesTheFirstResult) {
     ASSERT_TRUE(
         recordset.Open("select item_guid from item_shop where sort_idx=10", shop.connection, true));

@@ -35,6 +35,26 @@ TEST(EventQueueTest, EventsRaisedWhileAHandlerRunsFollowItInOrder) {
         log, (std::vector<std::string>{"first starts", "first ends", "second", "third", "fourth"}));
 }
 
+// The start of an operation is dropped only while the running handler processes its messages;
+// raised by the handler itself otherwise (a menu choice from its pop-up menu), it follows it.
+TEST(EventQueueTest, AnOperationStartedDuringMessageProcessingIsDropped) {
+    using platform::gui::EventKind;
+    EventQueue queue;
+    std::vector<std::string> log;
+    queue.Raise([&] {
+        {
+            const EventQueue::MessageProcessing processing(queue);
+            queue.Raise([&] { log.push_back("dropped click"); }, nullptr,
+                        EventKind::StartsOperation);
+            queue.Raise([&] { log.push_back("tab"); });
+        }
+        queue.Raise([&] { log.push_back("menu choice"); }, nullptr, EventKind::StartsOperation);
+        log.push_back("handler ends");
+    });
+    queue.Raise([&] { log.push_back("later click"); }, nullptr, EventKind::StartsOperation);
+    EXPECT_EQ(log, (std::vector<std::string>{"handler ends", "tab", "menu choice", "later click"}));
+}
+
 TEST(EventQueueTest, AKeyedEventWaitsOnlyOnce) {
     EventQueue queue;
     int ticks = 0;

@@ -242,28 +242,40 @@ TEST_F(RuntimeTest, OnlyTheOperatorsToggleOfACheckBoxRaisesClick) {
     EXPECT_EQ(Gbk(testing_support::TextOf("选择框")), Gbk("新标题"));
 }
 
-TEST_F(RuntimeTest, AnEventRaisedDuringMessageProcessingRunsAfterTheRunningHandler) {
+// A click that the window will take from its queue of messages: press and release in the middle
+// of the named widget.
+void PostClick(const QString& name) {
+    QWidget* widget = WindowWidget()->findChild<QWidget*>(name);
+    const QPointF centre = QRectF(widget->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QApplication::postEvent(widget, new QMouseEvent(type, centre, widget->mapToGlobal(centre),
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+    }
+}
+
+// While a handler lets the window process its messages, a button's click (the start of another
+// operation) is dropped, as by a disabled button; a check box's click and the timer's tick wait
+// and follow the handler in order; the check box itself toggles at once.
+TEST_F(RuntimeTest, DuringMessageProcessingAButtonClickIsDroppedAndOtherEventsWait) {
     Start([this](platform::gui::Handlers& handlers) {
         handlers.Add("OnButton1", [this] {
             log_.push_back("first starts");
-            // The operator clicks the second button and the first's timer comes due while the
-            // first handler lets the window process its messages.
-            QWidget* second = WindowWidget()->findChild<QWidget*>(QStringLiteral("按钮2"));
-            const QPointF centre = QRectF(second->rect()).center();
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QApplication::postEvent(second,
-                                        new QMouseEvent(type, centre, second->mapToGlobal(centre),
-                                                        Qt::LeftButton, Qt::LeftButton, {}));
-            }
+            PostClick(QStringLiteral("按钮2"));
+            PostClick(QStringLiteral("按钮1"));
+            PostClick(QStringLiteral("选择框"));
             时钟.SetInterval(1);
             窗口.ProcessMessages();
             testing_support::Wait(20);
             时钟.SetInterval(0);
-            log_.push_back("first ends");
+            log_.push_back(选择框.Ticked() ? "first ends, ticked" : "first ends, unticked");
         });
     });
     testing_support::Click("按钮1");
-    EXPECT_EQ(log_, (Log{"first starts", "first ends", "OnButton2", "OnTick"}));
+    EXPECT_EQ(log_, (Log{"first starts", "first ends, unticked", "OnCheck", "OnTick"}));
+
+    log_.clear();
+    testing_support::Click("按钮2");
+    EXPECT_EQ(log_, Log{"OnButton2"}) << "once the handler ended, a click runs again";
 }
 
 TEST_F(RuntimeTest, ClosingTheWindowWaitsForTheRunningHandler) {

@@ -130,7 +130,12 @@ TEST_F(BatchAddTest, DesignListWithDefaultsInsertsFiveRowsAndResetsThePanel) {
                                         {kProvisionalBase + 2, 46767, 1, 188, 1, 0, 0, 1},
                                         {kProvisionalBase + 5, 46797, 1, 188, 1, 0, 0, 1},
                                         {kProvisionalBase + 3, 46857, 1, 188, 1, 0, 0, 1}}));
-    EXPECT_EQ(titles.Titles(), (std::vector<std::string>{"批量添加完毕共添加5个!  "}));
+    // Each line counts down in the title, then the closing text.
+    EXPECT_EQ(titles.Titles(),
+              (std::vector<std::string>{
+                  "本条数据[46708]添加完毕!共5条.还剩4条", "本条数据[46767]添加完毕!共5条.还剩3条",
+                  "本条数据[46857]添加完毕!共5条.还剩2条", "本条数据[46158]添加完毕!共5条.还剩1条",
+                  "本条数据[46797]添加完毕!共5条.还剩0条", "批量添加完毕共添加5个!  "}));
     EXPECT_FALSE(选择框1.Ticked());
     EXPECT_TRUE(testing_support::IsEnabled("编辑框1"));
     EXPECT_EQ(testing_support::PlaceOf("分组框2").width, 232);
@@ -164,14 +169,33 @@ struct DuplicateCase {
     bool emptyFirst;
     std::vector<long long> guids;  // of 推荐 / 新品 afterwards
     int inserted;
+    std::vector<std::string> outcomes;  // of each line, in the progress titles
 };
 
 TEST_F(BatchAddTest, DuplicateFilterAndEmptyingTheCategory) {
     const std::vector<DuplicateCase> cases = {
-        {"filter", "46708\r\n46767\r\n46767", true, false, {46708, 46767}, 1},
-        {"no filter", "46708\r\n46767\r\n46767", false, false, {46708, 46708, 46767, 46767}, 3},
-        {"emptied, filter", "46708\r\n46767\r\n46767", true, true, {46708, 46767}, 2},
-        {"emptied, nothing passes", "x\r\n-1", true, true, {}, 0},
+        {"filter",
+         "46708\r\n46767\r\n46767",
+         true,
+         false,
+         {46708, 46767},
+         1,
+         {"[46708]已跳过!", "[46767]添加完毕!", "[46767]已跳过!"}},
+        {"no filter",
+         "46708\r\n46767\r\n46767",
+         false,
+         false,
+         {46708, 46708, 46767, 46767},
+         3,
+         {"[46708]添加完毕!", "[46767]添加完毕!", "[46767]添加完毕!"}},
+        {"emptied, filter",
+         "46708\r\n46767\r\n46767",
+         true,
+         true,
+         {46708, 46767},
+         2,
+         {"[46708]添加完毕!", "[46767]添加完毕!", "[46767]已跳过!"}},
+        {"emptied, nothing passes", "x\r\n-1", true, true, {}, 0, {"[x]已跳过!", "[-1]已跳过!"}},
     };
     OpenWithAdvancedMode();
     for (const DuplicateCase& c : cases) {
@@ -190,8 +214,14 @@ TEST_F(BatchAddTest, DuplicateFilterAndEmptyingTheCategory) {
 
         EXPECT_EQ(CategoryGuids(1, 2), c.guids);
         EXPECT_EQ(CategoryGuids(11, 12), std::vector<long long>{46767});
-        EXPECT_EQ(titles.Titles(), std::vector<std::string>{"批量添加完毕共添加" +
-                                                            std::to_string(c.inserted) + "个!  "});
+        std::vector<std::string> expected;
+        const auto lines = static_cast<int>(c.outcomes.size());
+        for (int line = 0; line < lines; ++line) {
+            expected.push_back("本条数据" + c.outcomes[line] + "共" + std::to_string(lines) +
+                               "条.还剩" + std::to_string(lines - line - 1) + "条");
+        }
+        expected.push_back("批量添加完毕共添加" + std::to_string(c.inserted) + "个!  ");
+        EXPECT_EQ(titles.Titles(), expected);
     }
 }
 
@@ -239,9 +269,16 @@ TEST_F(BatchAddTest, RangesInsertAscendingIdsAndRenumber) {
         expected.push_back(46708);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(CategoryGuids(1, 2), expected);
-        ASSERT_FALSE(titles.Titles().empty());
-        EXPECT_EQ(Gbk(titles.Titles().front()), Gbk("批量添加完毕共" + std::to_string(c.inserted) +
-                                                    "个!  " + c.head + "-" + c.tail));
+        // One progress title per id of the range, then the closing text.
+        const int closing =
+            testing_support::IndexOf(titles, "批量添加完毕共" + std::to_string(c.inserted) +
+                                                 "个!  " + c.head + "-" + c.tail);
+        EXPECT_EQ(closing, c.inserted);
+        if (c.inserted > 0) {
+            EXPECT_EQ(Gbk(titles.Titles()[closing - 1]),
+                      Gbk("本条数据[" + c.tail + "]添加完毕!共" + std::to_string(c.inserted) +
+                          "条.还剩0条"));
+        }
         EXPECT_NE(testing_support::IndexOf(titles, "物品序列号重新计算、保存完毕!   " + TitleText),
                   -1);
         EXPECT_TRUE(IsRenumbered());
@@ -274,8 +311,9 @@ TEST_F(BatchAddTest, RejectedInsertsAreCountedInTheClosingTitle) {
     testing_support::Click("批量添加");
 
     EXPECT_EQ(CategoryGuids(1, 2), (std::vector<long long>{46158, 46708, 46708, 46797, 46857}));
-    ASSERT_GE(titles.Titles().size(), 2u);
-    const std::string closing = titles.Titles().front();
+    ASSERT_GE(titles.Titles().size(), 7u);
+    EXPECT_EQ(Gbk(titles.Titles()[1]), Gbk("本条数据[46767]添加失败!共5条.还剩3条"));
+    const std::string closing = titles.Titles()[5];
     const std::string start = "批量添加完毕共添加4个!  另有1个添加失败! ";
     EXPECT_EQ(Gbk(closing.substr(0, start.size())), Gbk(start));
     EXPECT_NE(closing.find("item 46767 is banned"), std::string::npos) << closing;
@@ -358,6 +396,33 @@ TEST_F(BatchAddTest, ClickOnAnotherTabDuringTheBatchRunsAfterIt) {
     const int closing = testing_support::IndexOf(titles, "批量添加完毕共28个!  48965-48992");
     ASSERT_NE(closing, -1);
     EXPECT_GT(testing_support::IndexOf(titles, "读取中,请稍候   " + TitleText), closing);
+}
+
+// A click on 批量添加 or another operation's button while the batch runs is dropped, as by a
+// disabled button: the batch runs once, and nothing else starts.
+TEST_F(BatchAddTest, AnOperationClickedDuringTheBatchDoesNotRun) {
+    OpenWithAdvancedMode();
+    testing_support::Click("选择框2");
+    for (const char* button : {"批量添加", "批量删除", "导入商城"}) {
+        SCOPED_TRACE(button);
+        testing_support::RunOnShopFile(shop.ShopFile(), "delete from item_shop");
+        SetTick(选择框1, "选择框1", true);
+        UseRange("48965", "48992", false);
+        const auto rows = [this] {
+            return testing_support::NumberFromShopFile(shop.ShopFile(),
+                                                       "select count(*) from item_shop");
+        };
+        testing_support::ActionDuringOperation clickAgain(
+            [&rows] { return rows() > 2 && rows() < 28; },
+            [button] { testing_support::Click(button); });
+
+        testing_support::Click("批量添加");
+
+        ASSERT_TRUE(clickAgain.Taken());
+        EXPECT_EQ(rows(), 28);
+        EXPECT_TRUE(shop.Answers().MessageBoxes().empty()) << "no other operation asked anything";
+        EXPECT_EQ(Gbk(testing_support::WindowTitle()), Gbk("批量添加完毕共28个!  48965-48992"));
+    }
 }
 
 TEST(IsDigitsOrDots, AcceptsOnlyAsciiDigitsAndDots) {

@@ -126,6 +126,23 @@ TEST(BatchDeleteTicked, RejectedDeletesAreCountedInTheClosingTitle) {
     EXPECT_NE(last.find("item 102 stays"), std::string::npos) << last;
 }
 
+// A second operator renumbers a ticked row before the click: its delete runs without error but
+// changes no row, and is counted as failed.
+TEST(BatchDeleteTicked, ARowRenumberedMeanwhileCountsAsFailed) {
+    ShopWindow shop(Goods());
+    OpenWithAdvancedMode(shop);
+    testing_support::TickRows({0, 1, 2});
+    testing_support::RunOnShopFile(shop.ShopFile(),
+                                   "update item_shop set sort_idx = 12 where sort_idx = 2");
+    testing_support::TitleRecorder titles;
+
+    testing_support::Click("批量删除");
+
+    EXPECT_EQ(Guids(shop), (std::vector<long long>{104, 105, 301, 102}));
+    EXPECT_EQ(Gbk(testing_support::LastOf(titles)),
+              Gbk("批量删除完毕!共3条,其中1条失败! 数据库中没有ID为2的商品"));
+}
+
 TEST(BatchDeleteTicked, ClickOnAnotherTabDuringThePassRunsAfterIt) {
     ShopWindow shop(Goods());
     OpenWithAdvancedMode(shop);

@@ -220,6 +220,53 @@ TEST(CategoryChange, RejectedSingleMoveIsReportedAfterTheReloads) {
     EXPECT_EQ(Gbk(last.substr(last.size() - TitleText.size() - 3)), Gbk("   " + TitleText));
 }
 
+// A second operator deletes or renumbers the row with sort_idx 2 (item 102) after the list was
+// loaded: its move or copy runs without changing a row and is reported as failed, alone or
+// among ticked rows.
+TEST(CategoryChange, ARowGoneMeanwhileIsReportedAsFailed) {
+    const std::string deleteIt = "delete from item_shop where sort_idx = 2";
+    const std::string renumberIt = "update item_shop set sort_idx = 12 where sort_idx = 2";
+    const std::string single = "更换出售类型失败! 数据库中没有ID为2的商品   ";
+    const std::string ticked = "批量更换完毕!共3条,其中1条失败! 数据库中没有ID为2的商品";
+    struct Case {
+        bool tickRows;  // rows 0 to 2 ticked, else row 1 selected alone
+        const char* group;
+        const char* leaf;
+        const std::string& meanwhile;
+        bool titled;  // the closing text ends with TitleText
+        const std::string& closing;
+    };
+    const Case cases[] = {
+        {false, "宝石", "宝石商店", deleteIt, true, single},
+        {false, "推荐", "热销", renumberIt, true, single},
+        {true, "宝石", "宝石商店", renumberIt, false, ticked},
+        {true, "推荐", "热销", deleteIt, false, ticked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.leaf << ", " << c.meanwhile << (c.tickRows ? ", ticked" : ""));
+        ShopWindow shop(SixGoods());
+        shop.Connect();
+        shop.OpenCategory(0, 0);
+        if (c.tickRows) {
+            testing_support::TickRows({0, 1, 2});
+        } else {
+            testing_support::ClickRow("超级列表框1", 1);
+        }
+        testing_support::RunOnShopFile(shop.ShopFile(), c.meanwhile);
+        shop.Answers().AnswerNextMessageBox(platform::gui::kIdYes);  // 热销: copy
+        testing_support::TitleRecorder titles;
+
+        ChooseLeaf(shop, 1, c.group, c.leaf);
+
+        EXPECT_EQ(Gbk(testing_support::LastOf(titles)),
+                  Gbk(c.closing + (c.titled ? TitleText : "")));
+        using Placements = std::vector<std::vector<long long>>;
+        const Placements expected = c.meanwhile == deleteIt ? Placements() : Placements{{1, 2, 0}};
+        EXPECT_EQ(Placement(shop, 102), expected);
+    }
+}
+
 TEST(CategoryChange, RejectedRenumberingStaysInViewAfterAMove) {
     ShopWindow shop(SixGoods());
     testing_support::RunOnShopFile(shop.ShopFile(),

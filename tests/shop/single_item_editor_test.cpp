@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shop/current_category.h"
+#include "shop_window_probe.h"
 #include "support/gbk_text.h"
 #include "support/gui_operator.h"
 #include "support/shop_window.h"
@@ -67,6 +68,19 @@ protected:
     }
 
     void KeepListAfterChanges() { Click("选择框2"); }
+
+    // Puts kShop back through a connection of its own.
+    void RestoreShop() {
+        std::string statements = "delete from item_shop";
+        for (const ShopTableRow& row : kShop) {
+            statements += "; insert into item_shop values (";
+            for (std::size_t column = 0; column < row.size(); ++column) {
+                statements += (column == 0 ? "" : ",") + std::to_string(row[column]);
+            }
+            statements += ")";
+        }
+        testing_support::RunOnShopFile(shop_.ShopFile(), statements);
+    }
 
     void ExpectEditorEmptiedAndLocked() {
         for (const char* box : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"}) {
@@ -297,6 +311,77 @@ TEST_F(SingleItemEditor, ARejectedStatementIsReportedAsAFailure) {
         }
     }
     EXPECT_EQ(shop_.Rows(), kShop);
+}
+
+// A second operator deletes or renumbers the selected row between the double-click and the
+// click: the statement runs without error but changes no row, which is reported as not done,
+// also after the reload, and nothing else in the shop changes.
+TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
+    struct Case {
+        const char* meanwhile;
+        const char* button;
+        const char* action;
+        int subjectColumn;  // modify names the item id, delete the list's item name
+    };
+    const Case cases[] = {
+        {"delete from item_shop where sort_idx = 2", "修改按钮", "修改", 2},
+        {"delete from item_shop where sort_idx = 2", "删除按钮", "删除", 1},
+        {"update item_shop set sort_idx = 12 where sort_idx = 2", "修改按钮", "修改", 2},
+        {"update item_shop set sort_idx = 12 where sort_idx = 2", "删除按钮", "删除", 1},
+    };
+    for (const bool keepList : {true, false}) {
+        if (选择框2.Ticked() != keepList) {
+            KeepListAfterChanges();
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.meanwhile << ", " << c.button << (keepList ? ", no reload" : ""));
+            RestoreShop();
+            shop_.OpenCategory(0, 0);
+            DoubleClickRow(1);
+            const std::string subject = 超级列表框1.CellText(1, c.subjectColumn);
+            testing_support::RunOnShopFile(shop_.ShopFile(), c.meanwhile);
+            const std::vector<ShopTableRow> before = shop_.Rows();
+
+            Click(c.button);
+
+            EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[" + subject + "]" + c.action +
+                                              "失败! 数据库中没有ID为2的商品"));
+            EXPECT_EQ(shop_.Rows(), before);
+            const auto inCategory =
+                std::count_if(before.begin(), before.end(),
+                              [](const auto& row) { return row[2] == 1 && row[3] == 2; });
+            EXPECT_EQ(超级列表框1.RowCount(), keepList ? 3 : inCategory);
+        }
+    }
+}
+
+// The modify is rejected and, while the window processes its messages, a second program renames
+// the table, so that the reload fails as well: the title keeps both failures, the change's first,
+// and does not pass the old list off as current.
+TEST_F(SingleItemEditor, AFailedChangeFollowedByAFailedReloadShowsBoth) {
+    ShopConnection->Execute(
+        "create trigger refuse_update before update on item_shop begin select raise(abort, "
+        "'item_shop is read-only'); end");
+    DoubleClickRow(1);
+    testing_support::ActionDuringOperation renameTable(
+        [] { return !IsEnabled("修改按钮"); },
+        [this] {
+            testing_support::RunOnShopFile(shop_.ShopFile(),
+                                           "alter table item_shop rename to item_shop_moved");
+        });
+
+    Click("修改按钮");
+
+    ASSERT_TRUE(renameTable.Taken());
+    const std::string title = WindowTitle();
+    const std::string change = "本条数据[46767]修改失败! ";
+    EXPECT_EQ(Gbk(title.substr(0, change.size())), Gbk(change));
+    EXPECT_NE(title.find("item_shop is read-only"), std::string::npos) << title;
+    const std::size_t reload = title.find("  分类读取失败! ");
+    ASSERT_NE(reload, std::string::npos) << title;
+    EXPECT_GT(reload, title.find("item_shop is read-only"));
+    EXPECT_EQ(Gbk(title.substr(title.size() - TitleText.size() - 3)), Gbk("   " + TitleText));
 }
 
 TEST_F(SingleItemEditor, FocusAndDoubleClickHandlersEmptyTheirBoxes) {

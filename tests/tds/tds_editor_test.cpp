@@ -159,6 +159,33 @@ TEST_F(TdsEditor, DeleteRemovesTheRowBySortIdx) {
     EXPECT_EQ(shop.Sent(), Then({{"delete from item_shop where sort_idx = ?", {"1"}}}, kLoad));
 }
 
+// The server's count of changed rows decides: a modify or delete that changed none (the row went
+// meanwhile) is reported as not done, after the reload too.
+TEST_F(TdsEditor, AChangeThatTheServerCountsAsNoRowIsReportedAsNotDone) {
+    struct Case {
+        const char* statement;
+        const char* button;
+        const char* action;
+        int subjectColumn;
+    };
+    const Case cases[] = {
+        {"update item_shop set", "修改按钮", "修改", 2},
+        {"delete from item_shop", "删除按钮", "删除", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        shop.Answer(c.statement, tds::TdsReply::RowCount(0));
+        EditRow(1);
+        const std::string subject = 超级列表框1.CellText(1, c.subjectColumn);
+
+        Click(c.button);
+
+        EXPECT_EQ(platform::GbkToUtf8(testing_support::WindowTitle()),
+                  platform::GbkToUtf8("本条数据[" + subject + "]" + c.action +
+                                      "失败! 数据库中没有ID为2的商品"));
+    }
+}
+
 TEST_F(TdsEditor, RenumberingSendsItsTwoBatchesThenReloads) {
     shop.Answer(kCreateScratch, tds::TdsReply::Error("There is already an object named "
                                                      "'item_shop0' in the database."));

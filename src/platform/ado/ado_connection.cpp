@@ -112,8 +112,15 @@ void ConnectionObject::SetAutocommit(bool on) {
 
 StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& statement) {
     if (result == SQL_NO_DATA) {
+        // Also how a searched UPDATE or DELETE that changed no row ends; the driver may still
+        // give the count.
+        StatementResult none;
+        SQLLEN rowsAffected = -1;
+        if (Succeeded(SQLRowCount(statement.get(), &rowsAffected))) {
+            none.rowsAffected = rowsAffected;
+        }
         SQLFreeStmt(statement.get(), SQL_CLOSE);
-        return StatementResult{};
+        return none;
     }
     if (!Succeeded(result)) {
         // The diagnostics go with the next call on the handle: read them before closing.

@@ -47,6 +47,7 @@ void RecordsetObject::Open(const std::vector<Value>& args) {
     }
     std::shared_ptr<ConnectionObject> connection;
     StatementResult result;
+    result_.rowsAffected = -1;
     if (auto command = ObjectAs<CommandObject>(source)) {
         connection = command->connection();
         if (connection == nullptr) {
@@ -323,6 +324,9 @@ Value RecordsetObject::Invoke(std::string_view member, CallKind kind,
     if (kind == CallKind::PropertyGet) {
         if (Is(member, "State")) {
             return open_ ? 1 : 0;
+        }
+        if (Is(member, "RecordsAffected")) {
+            return static_cast<std::int64_t>(result_.rowsAffected);
         }
         if (Is(member, "RecordCount")) {
             RequireOpen();

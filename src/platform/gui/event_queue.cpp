@@ -4,8 +4,11 @@
 
 namespace platform::gui {
 
-void EventQueue::Raise(std::function<void()> call, const void* key) {
+void EventQueue::Raise(std::function<void()> call, const void* key, EventKind kind) {
     if (running_) {
+        if (processingMessages_ && kind == EventKind::StartsOperation) {
+            return;
+        }
         const bool waiting = key != nullptr && std::any_of(pending_.begin(), pending_.end(),
                                                            [key](const Pending& pending) {
                                                                return pending.key == key;

@@ -155,14 +155,18 @@ void LiveForm::Raise(const std::string& unit, Event event, int argument, const v
     if (found == bound_.end()) {
         return;
     }
-    events_.Raise([handler = found->second, argument] { handler(argument); }, key);
+    const bool startsOperation =
+        event == Event::Click && Find(unit)->Design().kind == UnitKind::Button;
+    events_.Raise([handler = found->second, argument] { handler(argument); }, key,
+                  startsOperation ? EventKind::StartsOperation : EventKind::HeldBack);
 }
 
 void LiveForm::RaiseMenuItem(int index) {
     if (index < 0 || index >= static_cast<int>(menuBound_.size()) || !menuBound_[index]) {
         return;
     }
-    events_.Raise([handler = menuBound_[index]] { handler(0); });
+    events_.Raise([handler = menuBound_[index]] { handler(0); }, nullptr,
+                  EventKind::StartsOperation);
 }
 
 bool LiveForm::MayClose() {

@@ -33,6 +33,8 @@ int Window::MessageBox(std::string_view text, std::string_view title, unsigned s
 }
 
 void Window::ProcessMessages() const {
+    LiveForm& form = LiveForm::Require();
+    const EventQueue::MessageProcessing processing(form.Events());
     QApplication::processEvents();
 }
 
