@@ -6,6 +6,7 @@
 #include "backup/backup_script.h"
 #include "platform/files/program_files.h"
 #include "shop/single_item_editor.h"
+#include "shop/statement_rejections.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -14,37 +15,37 @@ namespace {
 constexpr const char* ImportFailedCaption = "导入 KeloVarnou商城备份 失败";
 constexpr int ReloadDelayMilliseconds = 10000;
 
-struct ImportOutcome {
-    int rejected = 0;
-    std::string firstReason;
-};
-
 // Runs every line that holds text as one statement, letting the window process its messages
 // after each; a rejected statement is counted and the next one runs.
-ImportOutcome RunScriptLines(const std::string& script) {
-    ImportOutcome outcome;
+StatementRejections RunScriptLines(const std::string& script) {
+    StatementRejections rejections;
     for (const std::string_view line : SplitBackupScript(script)) {
         if (line.empty()) {
             continue;
         }
         ShopRecordset->Open(std::string(line), *ShopConnection, true);
-        const std::string& reason = ShopRecordset->LastStatementError();
-        if (!reason.empty() && outcome.rejected++ == 0) {
-            outcome.firstReason = reason;
-        }
+        rejections.Check();
         MainWindow.ProcessMessages();
     }
     MainWindow.ProcessMessages();
     ShopRecordset->Close();
-    return outcome;
+    return rejections;
 }
 
-std::string ImportTitle(const ImportOutcome& outcome) {
-    if (outcome.rejected == 0) {
+std::string ImportTitle(const StatementRejections& rejections) {
+    if (!rejections.Any()) {
         return "商城的备份文件导入完毕! 10 秒后自动刷新!";
     }
-    return "商城的备份文件导入完毕! 但有 " + std::to_string(outcome.rejected) +
-           " 条语句被数据库拒绝, 第一条的原因: " + outcome.firstReason + " 10 秒后自动刷新!";
+    std::string title = "商城的备份文件导入完毕!";
+    if (rejections.Count() > 0) {
+        title += " 但有 " + std::to_string(rejections.Count()) +
+                 " 条语句被数据库拒绝, 第一条的原因: " + rejections.FirstReason();
+    }
+    if (rejections.UnknownCount() > 0) {
+        title += " 另有 " + std::to_string(rejections.UnknownCount()) + " 条语句" +
+                 kOutcomeUnknown + "第一条的原因: " + rejections.FirstUnknownReason();
+    }
+    return title + " 10 秒后自动刷新!";
 }
 
 }  // namespace

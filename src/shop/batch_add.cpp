@@ -60,7 +60,7 @@ bool IsAbsentFromCurrentCategory(std::int32_t itemGuid, BatchAddTally& tally) {
     if (IsItemAbsentFromCategory(category.itemType, category.subType, itemGuid)) {
         return true;
     }
-    tally.rejections.Check();
+    tally.rejections.CheckRead();
     return false;
 }
 
@@ -85,13 +85,21 @@ void InsertBatchRow(std::int32_t k, std::int32_t itemGuid, BatchAddTally& tally)
     }
 }
 
-// "另有<n>个添加失败! <first reason>" when rows failed, else nothing.
+// "另有<n>个添加失败! <first reason>" when rows failed, and "另有<n>个添加结果未知, 可能已执行!
+// <first reason>" when rows may have been added; else nothing.
 std::string RejectedRowsNote(const BatchAddTally& tally) {
-    if (tally.rejections.Count() == 0) {
-        return {};
+    const StatementRejections& rejections = tally.rejections;
+    std::string note;
+    if (rejections.Count() > 0) {
+        note =
+            "另有" + std::to_string(rejections.Count()) + "个添加失败! " + rejections.FirstReason();
     }
-    return "另有" + std::to_string(tally.rejections.Count()) + "个添加失败! " +
-           tally.rejections.FirstReason();
+    if (rejections.UnknownCount() > 0) {
+        note += (note.empty() ? "" : "  ") + std::string("另有") +
+                std::to_string(rejections.UnknownCount()) + "个添加" + kOutcomeUnknown +
+                rejections.FirstUnknownReason();
+    }
+    return note;
 }
 
 // Writes the closing text, resets the panel and, unless 选择框2 is ticked, renumbers. When rows
@@ -107,7 +115,7 @@ void FinishBatchAdd(const std::string& closingText, const BatchAddTally& tally) 
         return;
     }
     RenumberSortIndex();
-    if (tally.rejections.Count() > 0) {
+    if (tally.rejections.Any()) {
         MainWindow.SetTitle(closingText);
     }
 }

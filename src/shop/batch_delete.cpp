@@ -31,7 +31,7 @@ void BatchDeleteTicked() {
         RefreshCategoryView();
     }
     // After the reload's own texts, so that the failure stays in view.
-    if (rejections.Count() > 0) {
+    if (rejections.Any()) {
         MainWindow.SetTitle(TickedRowsRejectedText("删除", ticked, rejections));
     }
 }

@@ -64,12 +64,14 @@ void ChangeSelectedRow(int itemType, int subType, const std::string& id, bool co
     ChangeRow(itemType, subType, id, copy, rejections);
     MainWindow.ProcessMessages();
     const std::string status =
-        (rejections.Count() == 0 ? std::string("更换出售类型完毕!")
-                                 : "更换出售类型失败! " + rejections.FirstReason()) +
+        (rejections.Count() > 0 ? "更换出售类型失败! " + rejections.FirstReason()
+         : rejections.UnknownCount() > 0
+             ? "更换出售类型" + std::string(kOutcomeUnknown) + rejections.FirstUnknownReason()
+             : std::string("更换出售类型完毕!")) +
         "   " + TitleText;
     MainWindow.SetTitle(status);
     RenumberAndReload();
-    if (rejections.Count() > 0) {
+    if (rejections.Any()) {
         MainWindow.SetTitle(status);
     }
 }
@@ -80,7 +82,7 @@ void ChangeTickedRows(int itemType, int subType, bool copy, int ticked) {
         ChangeRow(itemType, subType, id, copy, rejections);
     });
     RenumberAndReload();
-    if (rejections.Count() > 0) {
+    if (rejections.Any()) {
         MainWindow.SetTitle(TickedRowsRejectedText("更换", ticked, rejections));
     }
 }

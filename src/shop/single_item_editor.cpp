@@ -11,6 +11,7 @@
 #include "shop/hot_sell_flag.h"
 #include "shop/provisional_sort_index.h"
 #include "shop/shop_table.h"
+#include "shop/statement_rejections.h"
 #include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
@@ -86,13 +87,18 @@ void SetItemControlsEnabled(bool enabled) {
 
 // Runs the statement of an add, modify or delete and reports it in the title as
 // "本条数据[subject]<action>完毕!", or, when the database rejects it, as failed with the
-// database's reason; a failure is written again after the reload, so that it stays in view.
+// database's reason, or as of unknown outcome when the server did not answer in time or the
+// connection was lost while it ran; a failure is written again after the reload, so that it
+// stays in view.
 void RunItemChange(const std::string& statement, const StatementParameters& parameters,
                    const char* action, const std::string& subject) {
     ShopRecordset->Open(statement, *ShopConnection, true, parameters);
     const std::string error = ShopRecordset->LastStatementError();
-    const std::string status =
-        "本条数据[" + subject + "]" + action + (error.empty() ? "完毕!" : "失败! " + error);
+    const std::string outcome = error.empty() ? "完毕!"
+                                : ShopRecordset->LastStatementOutcomeUnknown()
+                                    ? kOutcomeUnknown + error
+                                    : "失败! " + error;
+    const std::string status = "本条数据[" + subject + "]" + action + outcome;
     编辑框1.SetText("");
     编辑框2.SetText("");
     编辑框3.SetText("");
