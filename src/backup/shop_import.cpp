@@ -7,6 +7,7 @@
 #include "platform/files/program_files.h"
 #include "shop/category_view.h"
 #include "shop/single_item_editor.h"
+#include "shop/statement_rejections.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -15,40 +16,41 @@ namespace {
 constexpr const char* ImportFailedCaption = "导入 KeloVarnou商城备份 失败";
 constexpr int ReloadDelayMilliseconds = 10000;
 
-struct ImportOutcome {
-    int rejected = 0;
-    std::string firstReason;
-};
-
 // Runs every line that holds text as one statement, letting the window process its messages
 // after each; a rejected statement is counted and the next one runs.
-ImportOutcome RunScriptLines(const std::string& script) {
-    ImportOutcome outcome;
+StatementRejections RunScriptLines(const std::string& script) {
+    StatementRejections rejections;
     for (const std::string_view line : SplitBackupScript(script)) {
         if (line.empty()) {
             continue;
         }
         ShopRecordset->Open(std::string(line), *ShopConnection, true);
-        const std::string& reason = ShopRecordset->LastStatementError();
-        if (!reason.empty() && outcome.rejected++ == 0) {
-            outcome.firstReason = reason;
-        }
+        rejections.Check();
         MainWindow.ProcessMessages();
     }
     MainWindow.ProcessMessages();
     ShopRecordset->Close();
-    return outcome;
+    return rejections;
 }
 
 constexpr const char* ReloadNotice = "10 秒后自动刷新!";
 
-// What failed, or the empty text: the part of the title that the timer's reload keeps in view.
-std::string RejectionReport(const ImportOutcome& outcome) {
-    if (outcome.rejected == 0) {
+// What failed or may have been carried out, or the empty text: the part of the title that the
+// timer's reload keeps in view.
+std::string RejectionReport(const StatementRejections& rejections) {
+    if (!rejections.Any()) {
         return {};
     }
-    return "商城的备份文件导入完毕! 但有 " + std::to_string(outcome.rejected) +
-           " 条语句被数据库拒绝, 第一条的原因: " + outcome.firstReason;
+    std::string report = "商城的备份文件导入完毕!";
+    if (rejections.Count() > 0) {
+        report += " 但有 " + std::to_string(rejections.Count()) +
+                  " 条语句被数据库拒绝, 第一条的原因: " + rejections.FirstReason();
+    }
+    if (rejections.UnknownCount() > 0) {
+        report += " 另有 " + std::to_string(rejections.UnknownCount()) + " 条语句" +
+                  kOutcomeUnknown + "第一条的原因: " + rejections.FirstUnknownReason();
+    }
+    return report;
 }
 
 }  // namespace

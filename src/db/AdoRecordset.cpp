@@ -51,6 +51,18 @@ Object ParameterisedCommand(const std::string& statement, const Value& connectio
     return command;
 }
 
+// True when the first of the connection's errors leaves open whether the statement was carried
+// out: the server did not answer in time, or the link broke while the statement ran.
+bool OutcomeUnknown(const Object& connection) {
+    Object errors = connection.GetObject("Errors");
+    if (errors.GetNumber("Count") < 1) {
+        return false;
+    }
+    const std::string state =
+        platform::automation::TextOf(errors.GetObject("Item", {0}).Get("SQLState"));
+    return state == "HYT00" || state == "08S01";
+}
+
 }  // namespace
 
 AdoRecordset::AdoRecordset() {
@@ -69,7 +81,6 @@ bool AdoRecordset::Open(const std::string& source, AdoConnection& connection, bo
     std::string statement = isSql ? source : "select * from " + source;
     Object connectionObject = connection.GetConnection();
     Value connectionValue(connectionObject);
-    connectionObject.Release();
     Recordset = CreateObject("ADODB.Recordset");
     if (parameters.empty()) {
         Recordset.Call("Open", {statement, connectionValue, kKeysetCursor, kOptimisticLock});
@@ -80,6 +91,7 @@ bool AdoRecordset::Open(const std::string& source, AdoConnection& connection, bo
         }
     }
     lastStatementError_ = LastErrorText();
+    lastStatementOutcomeUnknown_ = !lastStatementError_.empty() && OutcomeUnknown(connectionObject);
     Fields = Recordset.GetObject("Fields");
     return IsOpen();
 }

@@ -55,9 +55,14 @@ public:
 
     // The database's error text (GBK) for the statement of the last Open; empty when it ran.
     const std::string& LastStatementError() const { return lastStatementError_; }
+    // True when the statement of the last Open failed without telling whether the database
+    // carried it out: the server did not answer in time, or the connection was lost while it
+    // ran. Such a statement is not sent again by itself.
+    bool LastStatementOutcomeUnknown() const { return lastStatementOutcomeUnknown_; }
 
 private:
     platform::automation::Object Recordset;
     platform::automation::Object Fields;
     std::string lastStatementError_;
+    bool lastStatementOutcomeUnknown_ = false;
 };

@@ -63,7 +63,7 @@ bool IsAbsentFromCurrentCategory(std::int32_t itemGuid, BatchAddTally& tally) {
     if (IsItemAbsentFromCategory(category.itemType, category.subType, itemGuid)) {
         return true;
     }
-    tally.rejections.Check();
+    tally.rejections.CheckRead();
     return false;
 }
 
@@ -98,13 +98,21 @@ void ShowProgress(const std::string& item, const BatchAddTally& at, const BatchA
     MainWindow.SetTitle(ProgressTitle(item, outcome, total, left));
 }
 
-// "另有<n>个添加失败! <first reason>" when rows failed, else nothing.
+// "另有<n>个添加失败! <first reason>" when rows failed, and "另有<n>个添加结果未知, 可能已执行!
+// <first reason>" when rows may have been added; else nothing.
 std::string RejectedRowsNote(const BatchAddTally& tally) {
-    if (tally.rejections.Count() == 0) {
-        return {};
+    const StatementRejections& rejections = tally.rejections;
+    std::string note;
+    if (rejections.Count() > 0) {
+        note =
+            "另有" + std::to_string(rejections.Count()) + "个添加失败! " + rejections.FirstReason();
     }
-    return "另有" + std::to_string(tally.rejections.Count()) + "个添加失败! " +
-           tally.rejections.FirstReason();
+    if (rejections.UnknownCount() > 0) {
+        note += (note.empty() ? "" : "  ") + std::string("另有") +
+                std::to_string(rejections.UnknownCount()) + "个添加" + kOutcomeUnknown +
+                rejections.FirstUnknownReason();
+    }
+    return note;
 }
 
 // Writes the closing text, resets the panel and, unless 选择框2 is ticked, renumbers. When rows
@@ -120,7 +128,7 @@ void FinishBatchAdd(const std::string& closingText, const BatchAddTally& tally) 
         return;
     }
     const std::string laterFailure = RenumberSortIndex();
-    if (tally.rejections.Count() > 0) {
+    if (tally.rejections.Any()) {
         MainWindow.SetTitle(FailureTitle(closingText, laterFailure));
     }
 }

@@ -33,7 +33,7 @@ void BatchDeleteTicked() {
         reloadFailure = RefreshCategoryView();
     }
     // After the reload's own texts, so that the failure stays in view.
-    if (rejections.Count() > 0) {
+    if (rejections.Any()) {
         MainWindow.SetTitle(
             FailureTitle(TickedRowsRejectedText("删除", ticked, rejections), reloadFailure));
     }

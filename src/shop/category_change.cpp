@@ -70,12 +70,14 @@ void ChangeSelectedRow(int itemType, int subType, const std::string& id, bool co
     ChangeRow(itemType, subType, id, copy, rejections);
     MainWindow.ProcessMessages();
     const std::string status =
-        (rejections.Count() == 0 ? std::string("更换出售类型完毕!")
-                                 : "更换出售类型失败! " + rejections.FirstReason()) +
+        (rejections.Count() > 0 ? "更换出售类型失败! " + rejections.FirstReason()
+         : rejections.UnknownCount() > 0
+             ? "更换出售类型" + std::string(kOutcomeUnknown) + rejections.FirstUnknownReason()
+             : std::string("更换出售类型完毕!")) +
         "   " + TitleText;
     MainWindow.SetTitle(status);
     const std::string laterFailure = RenumberAndReload();
-    if (rejections.Count() > 0) {
+    if (rejections.Any()) {
         MainWindow.SetTitle(FailureTitle(status, laterFailure));
     }
 }
@@ -86,7 +88,7 @@ void ChangeTickedRows(int itemType, int subType, bool copy, int ticked) {
         ChangeRow(itemType, subType, id, copy, rejections);
     });
     const std::string laterFailure = RenumberAndReload();
-    if (rejections.Count() > 0) {
+    if (rejections.Any()) {
         MainWindow.SetTitle(
             FailureTitle(TickedRowsRejectedText("更换", ticked, rejections), laterFailure));
     }

@@ -88,14 +88,18 @@ void SetItemControlsEnabled(bool enabled) {
 
 // Runs the statement of an add, modify or delete and reports it in the title as
 // "本条数据[subject]<action>完毕!", or as failed with the reason: the database's, or for a modify
-// or delete (rowId, the sort_idx it is for) that it changed no row. A failure is written again
-// after the reload, so that it stays in view.
+// or delete (rowId, the sort_idx it is for) that it changed no row; or as of unknown outcome when
+// the server did not answer in time or the connection was lost while it ran. A failure is written
+// again after the reload, so that it stays in view.
 void RunItemChange(const std::string& statement, const StatementParameters& parameters,
                    const char* action, const std::string& subject, const std::string& rowId = {}) {
     ShopRecordset->Open(statement, *ShopConnection, true, parameters);
     const std::string error = LastStatementFailure(rowId);
-    const std::string status =
-        "本条数据[" + subject + "]" + action + (error.empty() ? "完毕!" : "失败! " + error);
+    const std::string outcome = error.empty() ? "完毕!"
+                                : ShopRecordset->LastStatementOutcomeUnknown()
+                                    ? kOutcomeUnknown + error
+                                    : "失败! " + error;
+    const std::string status = "本条数据[" + subject + "]" + action + outcome;
     编辑框1.SetText("");
     编辑框2.SetText("");
     编辑框3.SetText("");

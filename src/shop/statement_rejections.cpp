@@ -11,8 +11,21 @@ bool StatementRejections::CheckRowChanged(const std::string& id) {
     if (reason.empty()) {
         return true;
     }
-    Refuse(reason);
+    if (ShopRecordset->LastStatementOutcomeUnknown()) {
+        if (unknownCount_++ == 0) {
+            firstUnknownReason_ = reason;
+        }
+    } else {
+        Refuse(reason);
+    }
     return false;
+}
+
+void StatementRejections::CheckRead() {
+    const std::string& reason = ShopRecordset->LastStatementError();
+    if (!reason.empty()) {
+        Refuse(reason);
+    }
 }
 
 void StatementRejections::Refuse(const std::string& reason) {

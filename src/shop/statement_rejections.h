@@ -1,26 +1,39 @@
 #pragma once
-// The statements of one operation that failed, rejected by the database, not sent because a
-// value was refused, or run without changing the row they were for: how many, and the reason
-// given for the first of them.
+// The statements of one operation that failed (rejected by the database, not sent because a
+// value was refused, or run without changing the row they were for) and those whose outcome is
+// unknown (the server did not answer in time or the connection was lost while they ran, so the
+// database may have carried them out): how many of each, and the reason given for the first.
 #include <string>
+
+// What a title says of a change whose outcome is unknown, after the change's name.
+inline constexpr const char* kOutcomeUnknown = "结果未知, 可能已执行! ";
 
 class StatementRejections {
 public:
-    // Looks at the statement that ShopRecordset ran last: true when the database took it,
-    // otherwise counts it and returns false.
+    // Looks at the change that ShopRecordset ran last: true when the database took it,
+    // otherwise counts it as failed or as of unknown outcome and returns false.
     bool Check();
     // As Check, for an UPDATE or DELETE of the row with sort_idx id: one that the database took
     // but that changed no row (deleted or renumbered meanwhile) is counted as failed too.
     bool CheckRowChanged(const std::string& id);
+    // Looks at a read that ShopRecordset ran last for a change: when it failed, the change is
+    // counted as failed, whatever became of the read.
+    void CheckRead();
     // Counts a statement that was not sent, for the reason given.
     void Refuse(const std::string& reason);
 
     int Count() const { return count_; }
     const std::string& FirstReason() const { return firstReason_; }
+    int UnknownCount() const { return unknownCount_; }
+    const std::string& FirstUnknownReason() const { return firstUnknownReason_; }
+    // True when a statement failed or may have failed.
+    bool Any() const { return count_ + unknownCount_ > 0; }
 
 private:
     int count_ = 0;
     std::string firstReason_;
+    int unknownCount_ = 0;
+    std::string firstUnknownReason_;
 };
 
 // Why the statement that ShopRecordset ran last did not do its work: the database's error text;

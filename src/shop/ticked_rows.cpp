@@ -32,6 +32,14 @@ void WalkTickedRows(int total, const std::string& done,
 
 std::string TickedRowsRejectedText(const std::string& action, int total,
                                    const StatementRejections& rejections) {
-    return "批量" + action + "完毕!共" + std::to_string(total) + "条,其中" +
-           std::to_string(rejections.Count()) + "条失败! " + rejections.FirstReason();
+    std::string text = "批量" + action + "完毕!共" + std::to_string(total) + "条,";
+    if (rejections.Count() > 0) {
+        text += "其中" + std::to_string(rejections.Count()) + "条失败! " + rejections.FirstReason();
+    }
+    if (rejections.UnknownCount() > 0) {
+        text += (rejections.Count() > 0 ? "  另有" : "其中") +
+                std::to_string(rejections.UnknownCount()) + "条" + kOutcomeUnknown +
+                rejections.FirstUnknownReason();
+    }
+    return text;
 }

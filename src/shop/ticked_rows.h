@@ -15,7 +15,9 @@ int CountTickedRows();
 void WalkTickedRows(int total, const std::string& done,
                     const std::function<void(const std::string& id)>& change);
 
-// The title that ends a pass over the ticked rows in which the database rejected statements:
-// "批量<action>完毕!共<total>条,其中<rejected>条失败! <first reason>".
+// The title that ends a pass over the ticked rows in which statements failed or may have failed:
+// "批量<action>完毕!共<total>条,其中<rejected>条失败! <first reason>", followed by
+// "  另有<unknown>条结果未知, 可能已执行! <first reason>" when statements may have been carried
+// out ("其中" instead of "  另有" when none failed).
 std::string TickedRowsRejectedText(const std::string& action, int total,
                                    const StatementRejections& rejections);

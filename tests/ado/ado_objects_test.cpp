@@ -24,6 +24,53 @@ TEST_F(AdoObjects, OpenFailuresCarryTheDriverText) {
     EXPECT_EQ(connection.GetNumber("State"), 0);
 }
 
+TEST_F(AdoObjects, WaitsStartAtAdosDefaultsAndTakeWholeSecondsFromZero) {
+    Object connection = Connection();
+    EXPECT_EQ(connection.GetNumber("ConnectionTimeout"), 15);
+    EXPECT_EQ(connection.GetNumber("CommandTimeout"), 30);
+    struct Case {
+        Value written;
+        bool accepted;
+        double read;  // afterwards
+    };
+    // 0 waits without end; a negative wait is refused and leaves the value as it was.
+    const Case cases[] = {{1, true, 1}, {0, true, 0}, {"7", true, 7}, {-1, false, 7}};
+    for (const char* property : {"ConnectionTimeout", "CommandTimeout"}) {
+        for (const Case& c : cases) {
+            connection.Put(property, c.written);
+            EXPECT_EQ(LastErrorText().empty(), c.accepted) << property;
+            EXPECT_EQ(connection.GetNumber(property), c.read) << property;
+        }
+    }
+    // Statements still run with the new values.
+    Object recordset = CreateObject("ADODB.Recordset");
+    recordset.Call("Open", {"select 1", connection, 1, 3});
+    EXPECT_EQ(LastErrorText(), "");
+}
+
+TEST_F(AdoObjects, ErrorsHoldTheLastFailedStatementUntilTheNextStatement) {
+    Object connection = Connection();
+    Object recordset = CreateObject("ADODB.Recordset");
+    recordset.Call("Open", {"select * from no_such_table", connection, 1, 3});
+    const std::string failure = LastErrorText();
+    ASSERT_NE(failure, "");
+
+    Object errors = connection.GetObject("Errors");
+    ASSERT_GE(errors.GetNumber("Count"), 1);
+    Object first = errors.GetObject("Item", {0});
+    EXPECT_NE(failure.find(TextOf(first.Get("Description"))), std::string::npos);
+    // A refused statement is no timeout (HYT00) and no broken link (class 08).
+    const std::string state = TextOf(first.Get("SQLState"));
+    EXPECT_EQ(state.size(), 5u);
+    EXPECT_NE(state, "HYT00");
+    EXPECT_NE(state.substr(0, 2), "08");
+    errors.GetObject("Item", {errors.GetNumber("Count")});
+    EXPECT_NE(LastErrorText(), "");
+
+    recordset.Call("Open", {"select 1", connection, 1, 3});
+    EXPECT_EQ(errors.GetNumber("Count"), 0);
+}
+
 TEST_F(AdoObjects, CommandParametersBindWithTheirDeclaredType) {
     Object command = CreateObject("ADODB.Command");
     command.Put("ActiveConnection", Connection());

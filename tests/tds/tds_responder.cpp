@@ -38,33 +38,12 @@ bool Executes(const std::string& procedure) {
 
 }  // namespace
 
-// One connection: its socket and its prepared statements by handle.
-struct TdsResponder::Session {
-    int client;
-    std::map<int, std::string> prepared;
-    std::map<int, std::string> forgotten;  // handles that ForgetNextPrepared took away
-};
-
 TdsResponder::TdsResponder() {
-    socket_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(socket_, 8);
-    socklen_t size = sizeof address;
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-    acceptor_ = std::thread([this] { Accept(); });
+    Listen();
 }
 
 TdsResponder::~TdsResponder() {
-    stop_ = true;
-    acceptor_.join();
-    for (auto& session : sessions_) {
-        session.join();
-    }
-    close(socket_);
+    Stop();
 }
 
 std::string TdsResponder::Address() const {
@@ -134,7 +113,7 @@ void TdsResponder::Accept() {
 }
 
 void TdsResponder::Serve(int client) {
-    Session session{client, {}, {}};
+    Session session{client, {}, {}, std::nullopt};
     while (!stop_) {
         pollfd wait{client, POLLIN, 0};
         if (poll(&wait, 1, kPollMs) <= 0) {
@@ -151,6 +130,9 @@ void TdsResponder::Serve(int client) {
         }
         if (type == kPreLogin && refuseTds7_) {
             break;
+        }
+        if (silent_) {
+            continue;
         }
         if (!Respond(session, type, payload)) {
             break;
@@ -191,13 +173,14 @@ bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& pay
                 WriteDone(out, TdsReply::Error(error), false);
             } else {
                 TdsReply reply = ReplyTo(request);
+                session.misbehaviour = MisbehaviourFor(request);
                 WriteReplyBody(out, reply);
                 WriteDone(out, reply, false);
             }
-            return WriteReply(session.client, out.bytes());
+            return Reply(session, out.bytes());
         }
         case kRpc:
-            return WriteReply(session.client, AnswerRpc(session, payload));
+            return Reply(session, AnswerRpc(session, payload));
         default: {
             Fault("a message of type " + std::to_string(type) +
                   ", which the responder does not answer");
@@ -251,6 +234,8 @@ Bytes TdsResponder::AnswerRpc(Session& session, const Bytes& payload) {
         }
         if (!reply && Executes(call.procedure)) {
             reply = ReplyTo(call);
+            session.misbehaviour =
+                session.misbehaviour ? session.misbehaviour : MisbehaviourFor(call);
         } else {
             call.refused = reply && reply->kind == TdsReply::Kind::Error;
             std::lock_guard lock(mutex_);

@@ -59,6 +59,16 @@ struct TdsReply {
     }
 };
 
+// What the responder does to a chosen request instead of answering it (see MisbehaveAt).
+enum class Misbehaviour {
+    // The request is recorded; from then on no connection gets an answer to anything.
+    Silence,
+    // The request is recorded, as carried out, and its connection closed without an answer.
+    CloseUnanswered,
+    // Part of the answer is sent, then the connection is closed.
+    CloseMidAnswer,
+};
+
 class TdsResponder {
 public:
     // Listens on 127.0.0.1 at a free port until destroyed.
@@ -102,8 +112,28 @@ public:
     std::string Received() const;
     int Connections() const;
 
+    // Misbehaving on purpose: a server that stalls, drops connections and restarts.
+    //
+    // The occurrence-th SQL batch or executing call from now whose statement begins with
+    // `start` (UTF-8) gets `what` instead of its answer.
+    void MisbehaveAt(const std::string& start, Misbehaviour what, int occurrence = 1);
+    // From now on every message on every connection, open or new, is read and left unanswered,
+    // logins included, until Restart().
+    void GoSilent() { silent_ = true; }
+    // Closes every connection and stops listening; connecting is refused until Restart().
+    void Stop();
+    // Stops (unless stopped) and listens again on the same port, answering again.
+    void Restart();
+
 private:
-    struct Session;
+    // One connection: its socket, its prepared statements by handle, the handles that
+    // ForgetNextPrepared took away, and what it is to do instead of its next answer.
+    struct Session {
+        int client;
+        std::map<int, std::string> prepared;
+        std::map<int, std::string> forgotten;
+        std::optional<Misbehaviour> misbehaviour;
+    };
     void Accept();
     void Serve(int client);
     bool Respond(Session& session, std::uint8_t type, const Bytes& payload);
@@ -112,6 +142,19 @@ private:
     // The reply to a call that one of the prepared-statement troubles applies to.
     std::optional<TdsReply> PreparedTrouble(Session& session, TdsRequest& call);
     void Fault(const std::string& text);
+
+    // Misbehaving on purpose.
+    struct Trigger {
+        std::string start;
+        Misbehaviour what;
+        int remaining;
+    };
+    // Opens the listening socket on port_ (any free port while it is 0) and starts accepting.
+    void Listen();
+    // Counts request against the triggers; the misbehaviour of the one it sets off.
+    std::optional<Misbehaviour> MisbehaviourFor(const TdsRequest& request);
+    // Writes answer to the session, or misbehaves instead; false when the connection is to close.
+    bool Reply(Session& session, const Bytes& answer);
 
     int socket_ = -1;
     int port_ = 0;
@@ -135,6 +178,8 @@ private:
     // The starts of the statements that RefuseNextPrepare and ForgetNextPrepared apply to.
     std::vector<std::pair<std::string, std::string>> refusedPrepares_;  // start, message
     std::vector<std::string> forgottenPrepares_;
+    std::atomic<bool> silent_{false};
+    std::vector<Trigger> triggers_;
 };
 
 }  // namespace tds

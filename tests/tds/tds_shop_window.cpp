@@ -5,6 +5,9 @@
 #include "platform/text/gbk.h"
 #include "support/gui_operator.h"
 #include "window/main_window_form.h"
+#include "window/program_globals.h"
+#include "window/scrambler_key.h"
+#include "window/settings_file.h"
 
 namespace testing_support {
 
@@ -27,6 +30,16 @@ std::string WithQuestionMarks(std::string text) {
         }
         text.replace(at, name.size(), "?");
     }
+}
+
+// The statement's start as it travels: "?" becomes @P1, @P2, ... and GBK becomes UTF-8.
+std::string OnTheWire(const std::string& statement) {
+    std::string wire;
+    int n = 0;
+    for (char c : statement) {
+        wire += c == '?' ? "@P" + std::to_string(++n) : std::string(1, c);
+    }
+    return platform::GbkToUtf8(wire);
 }
 
 void SetTick(const platform::gui::CheckBox& box, std::string_view name, bool ticked) {
@@ -93,17 +106,34 @@ void TdsShopWindow::Connect(ServerForm form, const std::string& account,
 
 void TdsShopWindow::Answer(const std::string& statement, tds::TdsReply reply,
                            std::optional<std::vector<std::string>> values) {
-    std::string wire;
-    int n = 0;
-    for (char c : statement) {
-        wire += c == '?' ? "@P" + std::to_string(++n) : std::string(1, c);
-    }
     if (values) {
         for (auto& value : *values) {
             value = platform::GbkToUtf8(value);
         }
     }
-    server_.Answer(platform::GbkToUtf8(wire), std::move(reply), std::move(values));
+    server_.Answer(OnTheWire(statement), std::move(reply), std::move(values));
+}
+
+void TdsShopWindow::MisbehaveAt(const std::string& start, tds::Misbehaviour what, int occurrence) {
+    server_.MisbehaveAt(OnTheWire(start), what, occurrence);
+}
+
+void TdsShopWindow::SetWaits(int seconds) {
+    platform::automation::Object connection = ShopConnection->GetConnection();
+    connection.Put("ConnectionTimeout", seconds);
+    connection.Put("CommandTimeout", seconds);
+}
+
+void TdsShopWindow::SaveSettingsThatConnectAtStart() {
+    AssignScramblerKey();
+    WriteSetting(SettingsKeyTrusted, "0");
+    WriteSetting(SettingsKeyAddressMode, "2");
+    WriteScrambledSetting(SettingsKeyAddress, "127.0.0.1");
+    WriteScrambledSetting(SettingsKeyPort, std::to_string(server_.Port()));
+    WriteSecretSetting(SettingsKeyAccount, "sa");
+    WriteSecretSetting(SettingsKeyPassword, "secret");
+    WriteScrambledSetting(SettingsKeyDatabaseName, "shop");
+    WriteSetting(SettingsKeyAutoConnect, "1");
 }
 
 void TdsShopWindow::ShowRows(const std::vector<ShopTableRow>& rows) {

@@ -50,6 +50,14 @@ public:
                 std::optional<std::vector<std::string>> values = std::nullopt);
     // The rows that every category query and its count are answered with from now on.
     void ShowRows(const std::vector<ShopTableRow>& rows);
+    // The occurrence-th statement from now that begins with `start` (GBK, "?" for each
+    // parameter) gets `what` instead of its answer.
+    void MisbehaveAt(const std::string& start, tds::Misbehaviour what, int occurrence = 1);
+    // Sets the program's connection to wait `seconds` for a login and for each statement.
+    static void SetWaits(int seconds);
+    // Writes the settings file so that the window connects at start, with an SQL login over
+    // address and port to the responder.
+    void SaveSettingsThatConnectAtStart();
 
     tds::TdsResponder& Server() { return server_; }
     ShopWindow& Window() { return window_; }

@@ -2,8 +2,11 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 #include "platform/ado/ado_recordset.h"
 #include "platform/ado/error_texts.h"
+#include "platform/ado/link_failure.h"
 #include "platform/ado/members.h"
 #include "platform/ado/result_fetch.h"
 #include "platform/ado/sqlite_dialect.h"
@@ -56,31 +59,112 @@ void ConnectionObject::Open(const std::string& connectionString) {
     driver_ = forDriver.driver;
     // The SQLite driver has no wide entry points. FreeTDS reads a narrow connection string
     // before its ClientCharset applies, so it gets the string wide and statements in UTF-8.
+    wide_ = driver_ != ServingDriver::Sqlite && driver_ != ServingDriver::FreeTds;
+    driverConnectionString_ = forDriver.text;
+    errors_->Clear();
+    try {
+        LogIn();
+    } catch (const CallError&) {
+        environment_ = OdbcHandle();
+        throw;
+    }
+    open_ = true;
+    linkLost_ = false;
+    loginFailure_.clear();
+}
+
+void ConnectionObject::LogIn() {
     const bool wideOpen = driver_ != ServingDriver::Sqlite;
-    wide_ = wideOpen && driver_ != ServingDriver::FreeTds;
-    environment_ = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
-    SQLSetEnvAttr(environment_.get(), SQL_ATTR_ODBC_VERSION,
-                  reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (environment_.IsEmpty()) {
+        environment_ = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+        SQLSetEnvAttr(environment_.get(), SQL_ATTR_ODBC_VERSION,
+                      reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    }
     connection_ = OdbcHandle(SQL_HANDLE_DBC, environment_.get());
     if (connection_.IsEmpty()) {
         throw CallError("The connection could not be opened.");
     }
-    ApiText text(forDriver.text, wideOpen);
+    // FreeTDS bounds the login by the login timeout (the connection timeout only stands in for
+    // it when it is 0); requests other than statements take the connection timeout where the
+    // driver honours it.
+    SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(connectionTimeout_)), 0);
+    SQLSetConnectAttr(connection_.get(), SQL_ATTR_CONNECTION_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(commandTimeout_)), 0);
+    ApiText text(driverConnectionString_, wideOpen);
     SQLRETURN result = wideOpen
                            ? SQLDriverConnectW(connection_.get(), nullptr, text.wide(), SQL_NTS,
                                                nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)
                            : SQLDriverConnect(connection_.get(), nullptr, text.narrow(), SQL_NTS,
                                               nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     if (!Succeeded(result)) {
-        QString error = DiagnosticText(connection_, wideOpen);
+        const std::vector<Diagnostic> records = Diagnostics(connection_, wideOpen);
         connection_ = OdbcHandle();
-        environment_ = OdbcHandle();
+        errors_->Set(ErrorRecords(records));
+        if (LinkFailureOf(records, false) == LinkFailure::TimedOut) {
+            throw CallError(LoginTimedOutText(connectionTimeout_));
+        }
+        const QString error = DiagnosticText(records);
         throw CallError(error.isEmpty() ? std::string("The connection could not be opened.")
                                         : ToGbk(error));
     }
     direct_ = OdbcHandle(SQL_HANDLE_STMT, connection_.get());
-    driverConnectionString_ = forDriver.text;
-    open_ = true;
+}
+
+void ConnectionObject::RestoreLink() {
+    using Clock = std::chrono::steady_clock;
+    if (loginFailure_.empty() || Clock::now() >= nextLogin_) {
+        prepared_.Clear();
+        direct_ = OdbcHandle();
+        if (!connection_.IsEmpty()) {
+            SQLDisconnect(connection_.get());
+            connection_ = OdbcHandle();
+        }
+        inTransaction_ = false;
+        try {
+            LogIn();
+            linkLost_ = false;
+            loginFailure_.clear();
+            return;
+        } catch (const CallError& failure) {
+            loginFailure_ = failure.what();
+            nextLogin_ = Clock::now() + std::chrono::seconds(connectionTimeout_);
+        }
+    }
+    const ErrorRecord error{NotReconnectedText(loginFailure_), kNotConnectedState, 0};
+    errors_->Set({error});
+    throw CallError(error.description);
+}
+
+std::optional<CallError> ConnectionObject::LinkError(const std::vector<Diagnostic>& records) {
+    const bool dead = ConnectionDead();
+    const LinkFailure failure = LinkFailureOf(records, dead);
+    if (failure == LinkFailure::None) {
+        return std::nullopt;
+    }
+    // After a timeout the link lives on when the server answered the cancel.
+    linkLost_ = dead || failure == LinkFailure::Lost;
+    const ErrorRecord error = failure == LinkFailure::TimedOut
+                                  ? ErrorRecord{TimedOutText(commandTimeout_), kTimedOutState, 0}
+                                  : ErrorRecord{LinkLostText(records), kLinkLostState, 0};
+    errors_->Set(ErrorRecords(records, &error));
+    return CallError(error.description);
+}
+
+bool ConnectionObject::ConnectionDead() const {
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    return !connection_.IsEmpty() &&
+           Succeeded(
+               SQLGetConnectAttr(connection_.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+           dead == SQL_CD_TRUE;
+}
+
+void ConnectionObject::ApplyCommandTimeout(const OdbcHandle& statement) const {
+    // The SQLite driver turns a query timeout into a longer lock wait than its own Timeout.
+    if (driver_ != ServingDriver::Sqlite) {
+        SQLSetStmtAttr(statement.get(), SQL_ATTR_QUERY_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(commandTimeout_)), 0);
+    }
 }
 
 void ConnectionObject::RequireOpen() const {
@@ -96,11 +180,16 @@ void ConnectionObject::Close() {
     if (inTransaction_) {
         SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
     }
-    SQLDisconnect(connection_.get());
+    if (!connection_.IsEmpty()) {
+        SQLDisconnect(connection_.get());
+    }
     connection_ = OdbcHandle();
     environment_ = OdbcHandle();
     open_ = false;
     inTransaction_ = false;
+    linkLost_ = false;
+    loginFailure_.clear();
+    errors_->Clear();
 }
 
 void ConnectionObject::SetAutocommit(bool on) {
@@ -124,8 +213,13 @@ StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& sta
     }
     if (!Succeeded(result)) {
         // The diagnostics go with the next call on the handle: read them before closing.
-        QString error = DiagnosticText(statement, wide_);
+        const std::vector<Diagnostic> records = Diagnostics(statement, wide_);
         SQLFreeStmt(statement.get(), SQL_CLOSE);
+        if (std::optional<CallError> linkError = LinkError(records)) {
+            throw *linkError;
+        }
+        errors_->Set(ErrorRecords(records));
+        const QString error = DiagnosticText(records);
         throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
     }
     try {
@@ -134,15 +228,22 @@ StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& sta
         ReleaseFreedPages(fetched);
         return fetched;
     } catch (...) {
-        // Whatever stopped the fetch (the driver's error, or a result too large for memory),
-        // the rest of the result is discarded so that the connection can run the next one.
+        // Whatever stopped the fetch (the driver's error, a link cut off in the middle of the
+        // result, or a result too large for memory), the rest of the result is discarded so that
+        // the connection can run the next one, and the statement fails.
+        const std::vector<Diagnostic> records = Diagnostics(statement, wide_);
         SQLFreeStmt(statement.get(), SQL_CLOSE);
+        if (std::optional<CallError> linkError = LinkError(records)) {
+            throw *linkError;
+        }
+        errors_->Set(ErrorRecords(records));
         throw;
     }
 }
 
 StatementResult ConnectionObject::RunDirect(const QString& text) {
     ApiText apiText(text, wide_);
+    ApplyCommandTimeout(direct_);
     SQLRETURN result = wide_ ? SQLExecDirectW(direct_.get(), apiText.wide(), SQL_NTS)
                              : SQLExecDirect(direct_.get(), apiText.narrow(), SQL_NTS);
     return Finish(result, direct_);
@@ -170,6 +271,7 @@ StatementResult ConnectionObject::RunPrepared(const QString& text,
         PreparedStatement& prepared = Prepared(key, text);
         try {
             prepared.parameters.Bind(prepared.statement, values, wide_);
+            ApplyCommandTimeout(prepared.statement);
             SQLRETURN result = SQLExecute(prepared.statement.get());
             if (result == SQL_ERROR && attempt == 1 &&
                 HasNativeError(prepared.statement, kUnknownPreparedStatement)) {
@@ -188,6 +290,10 @@ StatementResult ConnectionObject::Run(const std::string& statement,
                                       const std::vector<Value>& parameters) {
     if (!IsOpen()) {
         throw CallError(error_texts::kBadConnection);
+    }
+    errors_->Clear();
+    if (linkLost_) {
+        RestoreLink();
     }
     QString text = FromGbk(statement);
     const QString original = text;
@@ -234,6 +340,23 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
                                            const std::vector<Value>& args) {
     if (kind == CallKind::PropertyGet && Is(member, "State")) {
         return IsOpen() ? 1 : 0;
+    }
+    if (kind == CallKind::PropertyGet && Is(member, "Errors")) {
+        return Object(errors_);
+    }
+    if (Is(member, "ConnectionTimeout") || Is(member, "CommandTimeout")) {
+        int& seconds = Is(member, "ConnectionTimeout") ? connectionTimeout_ : commandTimeout_;
+        if (kind == CallKind::PropertyGet) {
+            return seconds;
+        }
+        if (kind == CallKind::PropertyPut) {
+            const double value = NumberArg(args, 0, -1);
+            if (!(value >= 0 && value <= std::numeric_limits<int>::max())) {
+                throw CallError(error_texts::kBadArgument);
+            }
+            seconds = static_cast<int>(value);
+            return Value();
+        }
     }
     if (kind == CallKind::Method) {
         if (Is(member, "Open")) {

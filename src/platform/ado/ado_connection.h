@@ -4,10 +4,23 @@
 // and run again as long as the connection keeps them; on SQLite they pass through the dialect
 // adapter first. Every run ends with its cursor closed, so that nothing keeps a transaction
 // open behind an autocommitted change.
+//
+// Waits are bounded as ADO bounds them: ConnectionTimeout (15 s) for a login and CommandTimeout
+// (30 s) for each statement, properties read and written at any time (a login takes the value
+// in force when it starts; 0 waits without end). On SQLite the driver's lock wait bounds a
+// statement instead. A statement that fails because the link to the server is gone marks the
+// link lost and is not sent again; the next statement logs in again first, with the same
+// connection string and no prepared statements. When that login fails, statements fail at once
+// for as long as a login may wait, so that a run of statements on a dead server costs one wait,
+// not one per statement. Errors holds the errors of the last failed statement.
 #include <QString>
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ado/ado_errors.h"
 #include "platform/ado/connection_string.h"
 #include "platform/ado/odbc_handle.h"
 #include "platform/ado/statement_cache.h"
@@ -36,6 +49,16 @@ public:
 
 private:
     void Open(const std::string& connectionString);
+    // Logs in with the driver's connection string, within connectionTimeout_; throws CallError.
+    void LogIn();
+    // Logs in again after the link was lost, or fails at once while a failed login is recent.
+    void RestoreLink();
+    // When records, of a statement that failed, say that the server did not answer in time or
+    // that the link went: the error to throw, with Errors set and the link marked lost when it
+    // is gone.
+    std::optional<automation::CallError> LinkError(const std::vector<Diagnostic>& records);
+    bool ConnectionDead() const;
+    void ApplyCommandTimeout(const OdbcHandle& statement) const;
     void Close();
     void RequireOpen() const;
     void SetAutocommit(bool on);
@@ -56,6 +79,12 @@ private:
     bool wide_ = true;
     bool open_ = false;
     bool inTransaction_ = false;
+    int connectionTimeout_ = 15;
+    int commandTimeout_ = 30;
+    bool linkLost_ = false;
+    std::string loginFailure_;  // why the last attempt to restore the link failed
+    std::chrono::steady_clock::time_point nextLogin_{};
+    std::shared_ptr<ErrorsObject> errors_ = std::make_shared<ErrorsObject>();
 };
 
 }  // namespace platform::ado

@@ -1,5 +1,7 @@
 #include "platform/ado/odbc_handle.h"
 
+#include <algorithm>
+
 #include "platform/automation/dispatch.h"
 #include "platform/text/gbk.h"
 
@@ -27,39 +29,54 @@ OdbcHandle::~OdbcHandle() {
     }
 }
 
-QString DiagnosticText(const OdbcHandle& handle, bool wide) {
-    QString text;
+std::vector<Diagnostic> Diagnostics(const OdbcHandle& handle, bool wide) {
+    std::vector<Diagnostic> records;
     for (SQLSMALLINT record = 1;; ++record) {
-        SQLINTEGER nativeError = 0;
+        Diagnostic diagnostic;
         SQLSMALLINT length = 0;
-        QString message;
         if (wide) {
-            SQLWCHAR state[6];
+            SQLWCHAR state[6] = {};
             std::u16string buffer(1024, u'\0');
-            if (!Succeeded(SQLGetDiagRecW(handle.type(), handle.get(), record, state, &nativeError,
+            if (!Succeeded(SQLGetDiagRecW(handle.type(), handle.get(), record, state,
+                                          &diagnostic.nativeError,
                                           reinterpret_cast<SQLWCHAR*>(buffer.data()),
                                           static_cast<SQLSMALLINT>(buffer.size()), &length))) {
                 break;
             }
             buffer.resize(std::min<std::size_t>(length, buffer.size() - 1));
-            message = QString::fromStdU16String(buffer);
+            diagnostic.state = QString::fromUtf16(reinterpret_cast<const char16_t*>(state), 5);
+            diagnostic.message = QString::fromStdU16String(buffer);
         } else {
-            SQLCHAR state[6];
+            SQLCHAR state[6] = {};
             std::string buffer(2048, '\0');
-            if (!Succeeded(SQLGetDiagRec(handle.type(), handle.get(), record, state, &nativeError,
+            if (!Succeeded(SQLGetDiagRec(handle.type(), handle.get(), record, state,
+                                         &diagnostic.nativeError,
                                          reinterpret_cast<SQLCHAR*>(buffer.data()),
                                          static_cast<SQLSMALLINT>(buffer.size()), &length))) {
                 break;
             }
             buffer.resize(std::min<std::size_t>(length, buffer.size() - 1));
-            message = QString::fromStdString(buffer);
+            diagnostic.state = QString::fromLatin1(reinterpret_cast<const char*>(state), 5);
+            diagnostic.message = QString::fromStdString(buffer);
         }
-        message = message.trimmed();
-        if (!message.isEmpty()) {
-            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + message;
+        diagnostic.message = diagnostic.message.trimmed();
+        records.push_back(std::move(diagnostic));
+    }
+    return records;
+}
+
+QString DiagnosticText(const std::vector<Diagnostic>& records) {
+    QString text;
+    for (const Diagnostic& record : records) {
+        if (!record.message.isEmpty()) {
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + record.message;
         }
     }
     return text;
+}
+
+QString DiagnosticText(const OdbcHandle& handle, bool wide) {
+    return DiagnosticText(Diagnostics(handle, wide));
 }
 
 bool HasNativeError(const OdbcHandle& handle, SQLINTEGER native) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform::ado {
 
@@ -34,8 +35,19 @@ inline bool Succeeded(SQLRETURN result) {
     return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
 }
 
+// One diagnostic record of a handle.
+struct Diagnostic {
+    QString state;  // the SQLSTATE, five characters
+    SQLINTEGER nativeError = 0;
+    QString message;  // trimmed
+};
+
+// The handle's diagnostic records, in order.
+std::vector<Diagnostic> Diagnostics(const OdbcHandle& handle, bool wide);
 // The messages of the handle's diagnostic records, joined by blanks.
 QString DiagnosticText(const OdbcHandle& handle, bool wide);
+// The non-empty messages of records, joined by blanks.
+QString DiagnosticText(const std::vector<Diagnostic>& records);
 
 // True when one of the handle's diagnostic records carries the DBMS's error number native.
 bool HasNativeError(const OdbcHandle& handle, SQLINTEGER native);

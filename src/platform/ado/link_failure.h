@@ -1,0 +1,36 @@
+#pragma once
+// What a failed login or statement says about the link to the server: the server did not
+// answer in time, the connection is gone, or the statement was simply refused. The first two
+// leave open whether the server carried the statement out.
+#include <string>
+#include <vector>
+
+#include "platform/ado/ado_errors.h"
+#include "platform/ado/odbc_handle.h"
+
+namespace platform::ado {
+
+enum class LinkFailure { None, TimedOut, Lost };
+
+// The kind of failure that records describe; connectionDead is what the driver says of the
+// connection afterwards.
+LinkFailure LinkFailureOf(const std::vector<Diagnostic>& records, bool connectionDead);
+
+// SQLSTATEs of the connection's Errors for the link's failures: a statement that may have been
+// carried out (timed out or cut off), and one that was not sent because the link could not be
+// made again.
+inline constexpr const char* kTimedOutState = "HYT00";
+inline constexpr const char* kLinkLostState = "08S01";
+inline constexpr const char* kNotConnectedState = "08001";
+
+// The texts (GBK) of those failures.
+std::string TimedOutText(int seconds);
+std::string LoginTimedOutText(int seconds);
+std::string LinkLostText(const std::vector<Diagnostic>& records);
+std::string NotReconnectedText(const std::string& loginFailure);
+
+// The connection's Errors for records, led by an error of our own when there is one.
+std::vector<ErrorRecord> ErrorRecords(const std::vector<Diagnostic>& records,
+                                      const ErrorRecord* leading = nullptr);
+
+}  // namespace platform::ado

@@ -1,0 +1,250 @@
+// The editor over FreeTDS when the server stalls or drops the link: every wait ends with a text
+// that says what happened, the window answers afterwards, the next operation connects again, and
+// a change that may have reached the server is reported as of unknown outcome, never sent again.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/clock/clock.h"
+#include "support/gui_operator.h"
+#include "tds/shop_statements.h"
+#include "tds/tds_shop_window.h"
+#include "window/main_window_form.h"
+
+namespace {
+
+using tds::Misbehaviour;
+using testing::HasSubstr;
+using testing::Not;
+using testing_support::Click;
+using testing_support::ShopItem;
+using testing_support::TdsShopWindow;
+using testing_support::WindowTitle;
+using namespace tds_statements;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kShortWait = 1;  // seconds, for a login and for each statement
+// A bound that only a wait without end, or one wait per row, would pass.
+constexpr auto kGenerousBound = std::chrono::seconds(20);
+
+const std::string kModify =
+    "update item_shop set item_guid = ?, batch_size = ?, batch_price = ?, "
+    "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where sort_idx = ?";
+const std::string kDelete = "delete from item_shop where sort_idx=?";
+const std::string kTimedOut = "The server did not answer in time";
+const std::string kLost = "The connection to the server was lost";
+
+// The title after action, which must end within the generous bound.
+std::string TitleAfter(const std::function<void()>& action) {
+    const Clock::time_point start = Clock::now();
+    action();
+    EXPECT_LT(Clock::now() - start, kGenerousBound);
+    return WindowTitle();
+}
+
+// The window answers: a category load works (after a new login, when the link was lost).
+void ExpectCategoryLoads() {
+    testing_support::ClickTab("高级选择夹2", 1);
+    testing_support::ClickTab("高级选择夹2", 0);
+    EXPECT_THAT(WindowTitle(), HasSubstr("分类读取完毕! 共有2个商品"));
+    EXPECT_EQ(超级列表框1.RowCount(), 2);
+}
+
+void OpenOtherCategory() {
+    testing_support::ClickTab("高级选择夹2", 1);
+}
+
+// Sets the second row's batch_size to 7.
+void ModifyRow() {
+    testing_support::ClickRow("超级列表框1", 1);
+    testing_support::DoubleClick("超级列表框1", 1);
+    编辑框2.SetText("7");
+    Click("修改按钮");
+}
+
+void BatchAddRange(const std::string& head, const std::string& tail) {
+    编辑框10.SetText(head);
+    编辑框11.SetText(tail);
+    Click("批量添加");
+}
+
+void BatchDeleteBothRows() {
+    testing_support::SetRowTicked("超级列表框1", 0, true);
+    testing_support::SetRowTicked("超级列表框1", 1, true);
+    Click("批量删除");
+}
+
+// Connected with short waits, 推荐 / 新品 open showing two goods, in advanced mode with 5, 500
+// and 450 in the value boxes, on a fixed clock; what came before is forgotten.
+class TdsLink : public testing::Test {
+protected:
+    TdsLink() {
+        platform::SetLocalDateTimeSourceForTesting(
+            [] { return platform::LocalDateTime{2026, 12, 14, 348, 10, 0, 0}; });
+        shop.ShowRows({ShopItem(1, 1, 2, 46708), ShopItem(2, 1, 2, 46767)});
+        shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
+        shop.Answer(
+            "select count(*) from item_shop where item_type=? and sub_type=? and item_guid=?",
+            tds::TdsReply::Number(0));
+        shop.Connect();
+        TdsShopWindow::SetWaits(kShortWait);
+        shop.Window().OpenCategory(0, 0);
+        Click("选择框1");
+        编辑框2.SetText("5");
+        编辑框3.SetText("500");
+        编辑框4.SetText("450");
+        shop.Forget();
+    }
+    ~TdsLink() override { platform::SetLocalDateTimeSourceForTesting({}); }
+
+    TdsShopWindow shop;
+};
+
+// A server that stops answering at a statement: the category load, a modify, the third insert of
+// a batch add.
+struct StallCase {
+    const char* name;
+    std::string statement;
+    int occurrence;
+    std::function<void()> action;
+    std::vector<std::string> title;  // what the title says
+};
+
+void PrintTo(const StallCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TdsStall : public TdsLink, public testing::WithParamInterface<StallCase> {};
+
+TEST_P(TdsStall, EndsWithATimeoutTextAndTheWindowAnswersOnceTheServerIsBack) {
+    const StallCase& c = GetParam();
+    shop.MisbehaveAt(c.statement, Misbehaviour::Silence, c.occurrence);
+
+    const std::string title = TitleAfter(c.action);
+
+    for (const std::string& part : c.title) {
+        EXPECT_THAT(title, HasSubstr(part));
+    }
+    shop.Server().Restart();
+    // After a failed login, statements fail at once for as long as a login may wait.
+    testing_support::Wait(kShortWait * 1000 + 200);
+    ExpectCategoryLoads();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadModifyAndBatch, TdsStall,
+    testing::Values(
+        StallCase{"categoryLoad", kCount, 1, OpenOtherCategory, {"分类读取失败! " + kTimedOut}},
+        StallCase{"modify",
+                  kModify,
+                  1,
+                  ModifyRow,
+                  {"本条数据[46767]修改结果未知, 可能已执行! " + kTimedOut}},
+        StallCase{"midBatch",
+                  kInsert,
+                  3,
+                  [] { BatchAddRange("46857", "46860"); },
+                  {"批量添加完毕共2个!  46857-46860", "另有1个添加失败! " + kLost,
+                   "另有1个添加结果未知, 可能已执行! " + kTimedOut}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The server drops the link: in the middle of a result, before answering a delete of a batch,
+// or by a restart while the editor is idle.
+struct DropCase {
+    const char* name;
+    std::function<void(TdsShopWindow&)> drop;
+    std::function<void()> action;
+    std::vector<std::string> title;
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TdsDrop : public TdsLink, public testing::WithParamInterface<DropCase> {};
+
+TEST_P(TdsDrop, SaysTheLinkWasLostAndTheNextOperationConnectsAgain) {
+    const DropCase& c = GetParam();
+    c.drop(shop);
+    const int connections = shop.Server().Connections();
+
+    const std::string title = TitleAfter(c.action);
+
+    for (const std::string& part : c.title) {
+        EXPECT_THAT(title, HasSubstr(part));
+    }
+    ExpectCategoryLoads();
+    EXPECT_EQ(shop.Server().Connections(), connections + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultBatchAndRestart, TdsDrop,
+    testing::Values(DropCase{"midResult",
+                             [](TdsShopWindow& shop) {
+                                 shop.MisbehaveAt(kSelect, Misbehaviour::CloseMidAnswer);
+                             },
+                             OpenOtherCategory,
+                             {"分类读取失败! " + kLost}},
+                    DropCase{"midBatch",
+                             [](TdsShopWindow& shop) {
+                                 shop.MisbehaveAt(kDelete, Misbehaviour::CloseUnanswered);
+                             },
+                             BatchDeleteBothRows,
+                             {"批量删除完毕!共2条,其中1条结果未知, 可能已执行! " + kLost}},
+                    DropCase{"restart",
+                             [](TdsShopWindow& shop) { shop.Server().Restart(); },
+                             OpenOtherCategory,
+                             {"分类读取失败! " + kLost}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TdsLink, ModifyThatTheServerAppliedBeforeTheLinkDroppedIsOfUnknownOutcomeAndSentOnce) {
+    shop.MisbehaveAt(kModify, Misbehaviour::CloseUnanswered);
+
+    ModifyRow();
+
+    const std::string title = WindowTitle();
+    EXPECT_THAT(title, HasSubstr("本条数据[46767]修改结果未知, 可能已执行! " + kLost));
+    EXPECT_THAT(title, Not(HasSubstr("修改失败")));
+    EXPECT_THAT(title, Not(HasSubstr("修改完毕")));
+    // The reload connected again; the modify itself was not sent again.
+    EXPECT_EQ(shop.Sent(), Then({{kModify, {"46767", "7", "18888", "188", "0", "0", "2"}}}, kLoad));
+}
+
+TEST_F(TdsLink, BatchOnAServerThatStoppedAnsweringTriesOneLoginAndFailsTheRestAtOnce) {
+    shop.MisbehaveAt(kInsert, Misbehaviour::Silence, 2);
+    const int connections = shop.Server().Connections();
+
+    const std::string title = TitleAfter([] { BatchAddRange("46857", "46866"); });
+
+    EXPECT_EQ(shop.Server().Connections(), connections + 1);
+    const Sent sent = shop.Sent();
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const auto& statement) { return statement.text == kInsert; }),
+              2);
+    EXPECT_THAT(title, HasSubstr("批量添加完毕共1个!  46857-46866"));
+    EXPECT_THAT(title, HasSubstr("另有8个添加失败! " + kLost));
+    EXPECT_THAT(title, HasSubstr("另有1个添加结果未知, 可能已执行! " + kTimedOut));
+}
+
+TEST(TdsStart, WindowAppearsWithinTheLoginTimeoutWhenTheServerIsSilent) {
+    TdsShopWindow shop;
+    shop.SaveSettingsThatConnectAtStart();
+    shop.Server().GoSilent();
+
+    const Clock::time_point start = Clock::now();
+    shop.Window().Start();
+
+    // The default login timeout is 15 s; without one the window would wait as long as the server.
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(45));
+    EXPECT_FALSE(testing_support::IsShown("分组框2"));
+    const auto& boxes = shop.Window().Answers().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "连接失败！");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The responder's misbehaviour on purpose: silence, connections closed before or in the middle
+// of an answer, and stopping and listening again on the same port.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "tds/tds_responder.h"
+
+namespace tds {
+
+void TdsResponder::Listen() {
+    socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    // The port of a stopped responder may still have connections in TIME_WAIT.
+    const int reuse = 1;
+    setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port_));
+    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(socket_, 8);
+    socklen_t size = sizeof address;
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    stop_ = false;
+    acceptor_ = std::thread([this] { Accept(); });
+}
+
+void TdsResponder::Stop() {
+    if (!acceptor_.joinable()) {
+        return;
+    }
+    stop_ = true;
+    acceptor_.join();
+    // No new session starts once the acceptor is gone; the ended ones stay counted.
+    for (auto& session : sessions_) {
+        if (session.joinable()) {
+            session.join();
+        }
+    }
+    close(socket_);
+    socket_ = -1;
+}
+
+void TdsResponder::Restart() {
+    Stop();
+    silent_ = false;
+    Listen();
+}
+
+void TdsResponder::MisbehaveAt(const std::string& start, Misbehaviour what, int occurrence) {
+    std::lock_guard lock(mutex_);
+    triggers_.push_back({start, what, occurrence});
+}
+
+std::optional<Misbehaviour> TdsResponder::MisbehaviourFor(const TdsRequest& request) {
+    std::lock_guard lock(mutex_);
+    std::optional<Misbehaviour> what;
+    for (auto& trigger : triggers_) {
+        if (request.statement.starts_with(trigger.start) && --trigger.remaining == 0 && !what) {
+            what = trigger.what;
+        }
+    }
+    std::erase_if(triggers_, [](const Trigger& trigger) { return trigger.remaining <= 0; });
+    return what;
+}
+
+bool TdsResponder::Reply(Session& session, const Bytes& answer) {
+    const std::optional<Misbehaviour> what = std::exchange(session.misbehaviour, std::nullopt);
+    if (what == Misbehaviour::Silence) {
+        silent_ = true;
+    }
+    if (silent_) {
+        return true;
+    }
+    if (!what) {
+        return WriteReply(session.client, answer);
+    }
+    if (what == Misbehaviour::CloseMidAnswer) {
+        // The header of a one-packet message with half of its bytes: the client is left inside it.
+        const std::size_t body = std::min<std::size_t>(answer.size(), 4096 - 8);
+        const std::size_t length = body + 8;
+        Bytes packet = {kReply,
+                        1,
+                        static_cast<std::uint8_t>(length >> 8),
+                        static_cast<std::uint8_t>(length),
+                        0,
+                        0,
+                        1,
+                        0};
+        packet.insert(packet.end(), answer.begin(),
+                      answer.begin() + static_cast<std::ptrdiff_t>(body / 2));
+        [[maybe_unused]] const ssize_t written =
+            write(session.client, packet.data(), packet.size());
+    }
+    return false;
+}
+
+}  // namespace tds
