@@ -186,7 +186,9 @@ private:
             return;
         }
         auto larger = std::make_unique_for_overwrite<char[]>(size);
-        std::memcpy(larger.get(), buffer_.get(), kept);
+        if (kept > 0) {
+            std::memcpy(larger.get(), buffer_.get(), kept);
+        }
         buffer_ = std::move(larger);
         capacity_ = size;
     }
