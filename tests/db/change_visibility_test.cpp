@@ -104,6 +104,8 @@ TEST_F(ChangeVisibilityTest, AWriteLockedByAnotherConnectionFailsAfterAShortWait
         recordset.Open("delete from item_shop where item_guid=?", shop.connection, true, {101}));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_NE(recordset.LastStatementError(), "");
+    // SQLite ran nothing: the failure is a refusal, not a change of unknown outcome.
+    EXPECT_FALSE(recordset.LastStatementOutcomeUnknown()) << recordset.LastStatementError();
     // The wait is about 3 s; twice that, or the driver's own 100 s, would freeze the window.
     EXPECT_LT(waited, std::chrono::seconds(5)) << "the statement waits about 3 s";
     sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
