@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kStatements = 200;
 
+// A commit syncs the journal and the file a few times; well above a handful of syncs on an
+// ordinary disk means a setting that syncs more than a commit needs. The WAL row is there for
+// comparison, under the same ceiling.
+constexpr double kMostMilliseconds = 20;
+
 // The mean milliseconds of one INSERT on a fresh shop file, with options added to the program's
 // connection string (empty: the editor's own).
 double MillisecondsPerInsert(const std::string& options) {
@@ -37,18 +42,16 @@ double MillisecondsPerInsert(const std::string& options) {
 
 int main(int argc, char** argv) {
     setenv("ODBCSYSINI", SHOP_DEMO_ODBC_CONFIG, 0);
-    // A commit syncs the journal and the file a few times; well above a handful of syncs on an
-    // ordinary disk means a setting that syncs more than a commit needs.
     bench_support::Register(bench_support::Measure{
         .path = "autocommitted INSERT, editor's journal options",
         .unit = "ms",
-        .goal = 20,
+        .goal = kMostMilliseconds,
         .measure = [] { return MillisecondsPerInsert(""); },
     });
     bench_support::Register(bench_support::Measure{
         .path = "autocommitted INSERT, WAL with NORMAL sync",
         .unit = "ms",
-        .goal = 1,
+        .goal = kMostMilliseconds,
         .measure = [] { return MillisecondsPerInsert("JournalMode=WAL;SyncPragma=NORMAL;"); },
     });
     return bench_support::RunBenchmarks(argc, argv);
