@@ -5,17 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/clock.h"
 #include "support/gui_operator.h"
 #include "tds/shop_statements.h"
 #include "tds/tds_shop_window.h"
+#include "tds/tds_two_goods.h"
 #include "window/main_window_form.h"
 
 namespace {
 
 using testing_support::Click;
 using testing_support::SentStatement;
-using testing_support::ShopItem;
 using testing_support::TdsShopWindow;
 using namespace tds_statements;
 
@@ -35,32 +34,21 @@ SentStatement DuplicateCount(const std::string& id) {
 
 // Connected with 推荐 / 新品 open showing 46708 and 46767, in advanced mode, with 5, 500 and 450
 // in the boxes, on a fixed clock; what came before is forgotten.
-class TdsBatch : public testing::Test {
+class TdsBatch : public testing_support::TdsTwoGoods {
 protected:
     TdsBatch() {
-        platform::SetLocalDateTimeSourceForTesting(
-            [] { return platform::LocalDateTime{2026, 12, 14, 348, 10, 0, 0}; });
-        shop.ShowRows({ShopItem(1, 1, 2, 46708), ShopItem(2, 1, 2, 46767)});
         shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
         shop.Answer(kDuplicateCount, tds::TdsReply::Number(0));
         shop.Answer(kDuplicateCount, tds::TdsReply::Number(1), {{"1", "2", "46708"}});
         shop.Connect();
-        shop.Window().OpenCategory(0, 0);
-        Click("选择框1");
-        编辑框2.SetText("5");
-        编辑框3.SetText("500");
-        编辑框4.SetText("450");
-        shop.Forget();
+        OpenBatchPanel();
     }
-    ~TdsBatch() override { platform::SetLocalDateTimeSourceForTesting({}); }
 
     static void SetTick(const platform::gui::CheckBox& box, std::string_view name, bool ticked) {
         if (box.Ticked() != ticked) {
             Click(name);
         }
     }
-
-    TdsShopWindow shop;
 };
 
 struct AddCase {

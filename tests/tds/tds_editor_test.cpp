@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/clock.h"
 #include "platform/text/gbk.h"
 #include "support/gui_operator.h"
 #include "tds/shop_statements.h"
 #include "tds/sql_browser.h"
 #include "tds/tds_shop_window.h"
+#include "tds/tds_two_goods.h"
 #include "window/main_window_form.h"
 
 namespace {
@@ -25,25 +25,19 @@ using namespace tds_statements;
 
 // Connected over address,port with 推荐 / 新品 open, showing two goods, on a fixed clock; what
 // the connect and the load sent is forgotten.
-class TdsEditor : public testing::Test {
+class TdsEditor : public testing_support::TdsTwoGoods {
 protected:
     TdsEditor() {
-        platform::SetLocalDateTimeSourceForTesting(
-            [] { return platform::LocalDateTime{2026, 12, 14, 348, 10, 0, 0}; });
-        shop.ShowRows({ShopItem(1, 1, 2, 46708), ShopItem(2, 1, 2, 46767)});
         shop.Connect();
         shop.Window().OpenCategory(0, 0);
         shop.Forget();
     }
-    ~TdsEditor() override { platform::SetLocalDateTimeSourceForTesting({}); }
 
     // The operator double-clicks a row, which puts it into the editor's boxes.
     static void EditRow(int row) {
         testing_support::ClickRow("超级列表框1", row);
         testing_support::DoubleClick("超级列表框1", row);
     }
-
-    TdsShopWindow shop;
 };
 
 class TdsConnect : public testing::TestWithParam<ServerForm> {};

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/clock.h"
 #include "support/gui_operator.h"
 #include "tds/shop_statements.h"
 #include "tds/tds_shop_window.h"
+#include "tds/tds_two_goods.h"
 #include "window/main_window_form.h"
 
 namespace {
@@ -22,7 +22,6 @@ using tds::Misbehaviour;
 using testing::HasSubstr;
 using testing::Not;
 using testing_support::Click;
-using testing_support::ShopItem;
 using testing_support::TdsShopWindow;
 using testing_support::WindowTitle;
 using namespace tds_statements;
@@ -81,28 +80,17 @@ void BatchDeleteBothRows() {
 
 // Connected with short waits, 推荐 / 新品 open showing two goods, in advanced mode with 5, 500
 // and 450 in the value boxes, on a fixed clock; what came before is forgotten.
-class TdsLink : public testing::Test {
+class TdsLink : public testing_support::TdsTwoGoods {
 protected:
     TdsLink() {
-        platform::SetLocalDateTimeSourceForTesting(
-            [] { return platform::LocalDateTime{2026, 12, 14, 348, 10, 0, 0}; });
-        shop.ShowRows({ShopItem(1, 1, 2, 46708), ShopItem(2, 1, 2, 46767)});
         shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
         shop.Answer(
             "select count(*) from item_shop where item_type=? and sub_type=? and item_guid=?",
             tds::TdsReply::Number(0));
         shop.Connect();
         TdsShopWindow::SetWaits(kShortWait);
-        shop.Window().OpenCategory(0, 0);
-        Click("选择框1");
-        编辑框2.SetText("5");
-        编辑框3.SetText("500");
-        编辑框4.SetText("450");
-        shop.Forget();
+        OpenBatchPanel();
     }
-    ~TdsLink() override { platform::SetLocalDateTimeSourceForTesting({}); }
-
-    TdsShopWindow shop;
 };
 
 // A server that stops answering at a statement: the category load, a modify, the third insert of

@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/clock.h"
 #include "platform/text/gbk.h"
 #include "support/gui_operator.h"
 #include "tds/shop_statements.h"
 #include "tds/tds_shop_window.h"
+#include "tds/tds_two_goods.h"
 #include "window/main_window_form.h"
 
 namespace {
 
 using testing_support::Click;
 using testing_support::SentStatement;
-using testing_support::ShopItem;
 using testing_support::TdsShopWindow;
 using testing_support::WindowTitle;
 using namespace tds_statements;
@@ -31,17 +30,9 @@ bool TitleStartsWith(const std::string& start) {
 }
 
 // Connected, with 推荐 / 新品 showing two goods, on a fixed clock.
-class TdsPreparedTrouble : public testing::Test {
+class TdsPreparedTrouble : public testing_support::TdsTwoGoods {
 protected:
-    TdsPreparedTrouble() {
-        platform::SetLocalDateTimeSourceForTesting(
-            [] { return platform::LocalDateTime{2026, 12, 14, 348, 10, 0, 0}; });
-        shop.ShowRows({ShopItem(1, 1, 2, 46708), ShopItem(2, 1, 2, 46767)});
-        shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
-    }
-    ~TdsPreparedTrouble() override { platform::SetLocalDateTimeSourceForTesting({}); }
-
-    TdsShopWindow shop;
+    TdsPreparedTrouble() { shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0)); }
 };
 
 TEST_F(TdsPreparedTrouble, ARefusedPrepareFailsOneLoadAndTheNextLoadsWork) {

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/ado/ado_recordset.h"
@@ -24,6 +25,13 @@ constexpr const char* kNotRun = "The statement could not be run.";
 
 // SQL Server's error for the handle of a prepared statement that it no longer holds.
 constexpr SQLINTEGER kUnknownPreparedStatement = 8179;
+
+// True when the server says that it no longer holds the handle of statement.
+bool PreparedStatementUnknown(const OdbcHandle& statement, bool wide) {
+    return std::ranges::any_of(Diagnostics(statement, wide), [](const Diagnostic& record) {
+        return record.nativeError == kUnknownPreparedStatement;
+    });
+}
 
 // A result of this many values or more: the SQLite driver holds such a result whole as one
 // small allocation per value until the statement closes (it reads row by row only without
@@ -204,22 +212,12 @@ StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& sta
         // Also how a searched UPDATE or DELETE that changed no row ends; the driver may still
         // give the count.
         StatementResult none;
-        SQLLEN rowsAffected = -1;
-        if (Succeeded(SQLRowCount(statement.get(), &rowsAffected))) {
-            none.rowsAffected = rowsAffected;
-        }
+        none.rowsAffected = RowsAffected(statement);
         SQLFreeStmt(statement.get(), SQL_CLOSE);
         return none;
     }
     if (!Succeeded(result)) {
-        // The diagnostics go with the next call on the handle: read them before closing.
-        const std::vector<Diagnostic> records = Diagnostics(statement, wide_);
-        SQLFreeStmt(statement.get(), SQL_CLOSE);
-        if (std::optional<CallError> linkError = LinkError(records)) {
-            throw *linkError;
-        }
-        errors_->Set(ErrorRecords(records));
-        const QString error = DiagnosticText(records);
+        const QString error = DiagnosticText(CloseFailedRun(statement));
         throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
     }
     try {
@@ -231,14 +229,20 @@ StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& sta
         // Whatever stopped the fetch (the driver's error, a link cut off in the middle of the
         // result, or a result too large for memory), the rest of the result is discarded so that
         // the connection can run the next one, and the statement fails.
-        const std::vector<Diagnostic> records = Diagnostics(statement, wide_);
-        SQLFreeStmt(statement.get(), SQL_CLOSE);
-        if (std::optional<CallError> linkError = LinkError(records)) {
-            throw *linkError;
-        }
-        errors_->Set(ErrorRecords(records));
+        CloseFailedRun(statement);
         throw;
     }
+}
+
+std::vector<Diagnostic> ConnectionObject::CloseFailedRun(const OdbcHandle& statement) {
+    // The diagnostics go with the next call on the handle: read them before closing.
+    std::vector<Diagnostic> records = Diagnostics(statement, wide_);
+    SQLFreeStmt(statement.get(), SQL_CLOSE);
+    if (std::optional<CallError> linkError = LinkError(records)) {
+        throw *linkError;
+    }
+    errors_->Set(ErrorRecords(records));
+    return records;
 }
 
 StatementResult ConnectionObject::RunDirect(const QString& text) {
@@ -274,7 +278,7 @@ StatementResult ConnectionObject::RunPrepared(const QString& text,
             ApplyCommandTimeout(prepared.statement);
             SQLRETURN result = SQLExecute(prepared.statement.get());
             if (result == SQL_ERROR && attempt == 1 &&
-                HasNativeError(prepared.statement, kUnknownPreparedStatement)) {
+                PreparedStatementUnknown(prepared.statement, wide_)) {
                 prepared_.Remove(key);
                 continue;
             }

@@ -69,6 +69,9 @@ private:
     // The result of the run that gave result, or its error thrown; the cursor is closed
     // either way.
     StatementResult Finish(SQLRETURN result, const OdbcHandle& statement);
+    // Closes the cursor of a run that failed and keeps its diagnostics in Errors; throws the
+    // link's error instead when they say that the server did not answer or the link went.
+    std::vector<Diagnostic> CloseFailedRun(const OdbcHandle& statement);
 
     OdbcHandle environment_;
     OdbcHandle connection_;

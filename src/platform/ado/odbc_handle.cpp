@@ -79,19 +79,6 @@ QString DiagnosticText(const OdbcHandle& handle, bool wide) {
     return DiagnosticText(Diagnostics(handle, wide));
 }
 
-bool HasNativeError(const OdbcHandle& handle, SQLINTEGER native) {
-    for (SQLSMALLINT record = 1;; ++record) {
-        SQLINTEGER number = 0;
-        if (!Succeeded(SQLGetDiagField(handle.type(), handle.get(), record, SQL_DIAG_NATIVE,
-                                       &number, 0, nullptr))) {
-            return false;
-        }
-        if (number == native) {
-            return true;
-        }
-    }
-}
-
 void Check(SQLRETURN result, const OdbcHandle& handle, bool wide, const char* fallback) {
     if (Succeeded(result)) {
         return;

@@ -49,9 +49,6 @@ QString DiagnosticText(const OdbcHandle& handle, bool wide);
 // The non-empty messages of records, joined by blanks.
 QString DiagnosticText(const std::vector<Diagnostic>& records);
 
-// True when one of the handle's diagnostic records carries the DBMS's error number native.
-bool HasNativeError(const OdbcHandle& handle, SQLINTEGER native);
-
 // Throws CallError with the handle's diagnostics (or fallback when it has none) unless result
 // is a success.
 void Check(SQLRETURN result, const OdbcHandle& handle, bool wide, const char* fallback);

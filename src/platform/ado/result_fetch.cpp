@@ -369,12 +369,14 @@ bool FetchNumbersInBlocks(const OdbcHandle& statement, bool wide,
 
 }  // namespace
 
+long long RowsAffected(const OdbcHandle& statement) {
+    SQLLEN rowsAffected = -1;
+    return Succeeded(SQLRowCount(statement.get(), &rowsAffected)) ? rowsAffected : -1;
+}
+
 StatementResult FetchResult(const OdbcHandle& statement, bool wide) {
     StatementResult result;
-    SQLLEN rowsAffected = -1;
-    if (Succeeded(SQLRowCount(statement.get(), &rowsAffected))) {
-        result.rowsAffected = rowsAffected;
-    }
+    result.rowsAffected = RowsAffected(statement);
     SQLSMALLINT columnCount = 0;
     Check(SQLNumResultCols(statement.get(), &columnCount), statement, wide, kReadFailed);
     result.hasRows = columnCount > 0;
