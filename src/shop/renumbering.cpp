@@ -4,6 +4,7 @@
 
 #include "shop/category_view.h"
 #include "shop/failure_title.h"
+#include "shop/statement_rejections.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -27,6 +28,7 @@ std::string RenumberSortIndex() {
     MainWindow.ProcessMessages();
     ShopRecordset->Open(kRenumber, *ShopConnection, true);
     const std::string rejection = ShopRecordset->LastStatementError();
+    const std::string outcome = FailedChangeOutcome(rejection);
     MainWindow.ProcessMessages();
     ShopRecordset->Close();
     if (rejection.empty()) {
@@ -37,7 +39,7 @@ std::string RenumberSortIndex() {
     // stays in view.
     const std::string reloadFailure = RefreshCategoryView();
     const std::string failure =
-        FailureTitle("物品序列号重新计算失败! " + rejection + "   " + TitleText, reloadFailure);
+        FailureTitle("物品序列号重新计算" + outcome + "   " + TitleText, reloadFailure);
     MainWindow.SetTitle(failure);
     return failure;
 }

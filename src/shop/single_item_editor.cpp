@@ -95,10 +95,7 @@ void RunItemChange(const std::string& statement, const StatementParameters& para
                    const char* action, const std::string& subject, const std::string& rowId = {}) {
     ShopRecordset->Open(statement, *ShopConnection, true, parameters);
     const std::string error = LastStatementFailure(rowId);
-    const std::string outcome = error.empty() ? "完毕!"
-                                : ShopRecordset->LastStatementOutcomeUnknown()
-                                    ? kOutcomeUnknown + error
-                                    : "失败! " + error;
+    const std::string outcome = error.empty() ? "完毕!" : FailedChangeOutcome(error);
     const std::string status = "本条数据[" + subject + "]" + action + outcome;
     编辑框1.SetText("");
     编辑框2.SetText("");

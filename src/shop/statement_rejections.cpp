@@ -35,6 +35,10 @@ void StatementRejections::Refuse(const std::string& reason) {
     ++count_;
 }
 
+std::string FailedChangeOutcome(const std::string& reason) {
+    return (ShopRecordset->LastStatementOutcomeUnknown() ? kOutcomeUnknown : "失败! ") + reason;
+}
+
 std::string LastStatementFailure(const std::string& rowId) {
     const std::string& error = ShopRecordset->LastStatementError();
     if (!error.empty() || rowId.empty()) {

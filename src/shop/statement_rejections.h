@@ -8,6 +8,11 @@
 // What a title says of a change whose outcome is unknown, after the change's name.
 inline constexpr const char* kOutcomeUnknown = "结果未知, 可能已执行! ";
 
+// What a title says after a change's name when the statement that ShopRecordset ran last for it
+// failed with reason: "失败! <reason>", or kOutcomeUnknown and the reason when the database may
+// have carried it out.
+std::string FailedChangeOutcome(const std::string& reason);
+
 class StatementRejections {
 public:
     // Looks at the change that ShopRecordset ran last: true when the database took it,
