@@ -133,6 +133,22 @@ void FinishBatchAdd(const std::string& closingText, const BatchAddTally& tally) 
     }
 }
 
+// Empties the current category before the list is added, as 选择框7 asks. When the DELETE
+// failed, or may not have run, the old goods may still be on sale, and the list added beside them
+// would offer them twice: the batch then adds nothing, and the closing text returned says why.
+// The empty text when the category was emptied.
+std::string EmptyCurrentCategory(BatchAddTally& tally) {
+    const CategoryCodes category = CurrentCategoryCodes();
+    ShopRecordset->Open("delete from item_shop where item_type=? and sub_type=?", *ShopConnection,
+                        true, {category.itemType, category.subType});
+    const std::string failure =
+        tally.rejections.Check()
+            ? std::string()
+            : "批量添加失败! 清空小类" + FailedChangeOutcome(ShopRecordset->LastStatementError());
+    ShopRecordset->Close();
+    return failure;
+}
+
 }  // namespace
 
 void BatchAdd() {
@@ -160,13 +176,14 @@ void BatchAddFromList() {
     if (lines.empty()) {
         return;
     }
-    if (选择框7.Ticked()) {
-        const CategoryCodes category = CurrentCategoryCodes();
-        ShopRecordset->Open("delete from item_shop where item_type=? and sub_type=?",
-                            *ShopConnection, true, {category.itemType, category.subType});
-        ShopRecordset->Close();
-    }
     BatchAddTally tally;
+    if (选择框7.Ticked()) {
+        const std::string emptyingFailure = EmptyCurrentCategory(tally);
+        if (!emptyingFailure.empty()) {
+            FinishBatchAdd(emptyingFailure, tally);
+            return;
+        }
+    }
     const auto total = static_cast<std::int64_t>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];

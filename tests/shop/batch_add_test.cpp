@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <string>
@@ -238,6 +239,35 @@ TEST_F(BatchAddTest, BlankListChangesNothingEvenWithEmptying) {
     EXPECT_TRUE(选择框1.Ticked());
     EXPECT_EQ(shop.Rows().size(), 2u);
     EXPECT_EQ(shop.Rows()[0][0], 1);
+}
+
+// Another program holds the shop's write lock when the batch is to empty the category, and lets
+// it go as soon as the batch writes a title: the goods still on sale get nothing added beside
+// them, and the title says why.
+TEST_F(BatchAddTest, ACategoryThatCouldNotBeEmptiedGetsNothingAdded) {
+    OpenWithAdvancedMode();
+    UseList(kDesignList, false);
+    testing_support::Click("选择框7");
+    testing_support::Click("选择框2");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(shop.ShopFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin immediate; update item_shop set cur_num=1", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const std::string before = testing_support::WindowTitle();
+    testing_support::ActionDuringOperation release(
+        [&before] { return testing_support::WindowTitle() != before; },
+        [other] { sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr); });
+
+    testing_support::Click("批量添加");
+
+    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(CategoryGuids(1, 2), std::vector<long long>{46708});
+    const std::string title = testing_support::WindowTitle();
+    const std::string closing = "批量添加失败! 清空小类失败! ";
+    EXPECT_EQ(Gbk(title.substr(0, closing.size())), Gbk(closing));
+    EXPECT_NE(title.find("locked"), std::string::npos) << title;
 }
 
 struct RangeCase {
