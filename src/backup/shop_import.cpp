@@ -24,7 +24,7 @@ StatementRejections RunScriptLines(const std::string& script) {
         if (line.empty()) {
             continue;
         }
-        ShopRecordset->Open(std::string(line), *ShopConnection, true);
+        ShopRecordset->OpenOutsideText(std::string(line), *ShopConnection);
         rejections.Check();
         MainWindow.ProcessMessages();
     }

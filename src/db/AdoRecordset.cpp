@@ -15,6 +15,8 @@ namespace {
 constexpr int kKeysetCursor = 1;
 constexpr int kOptimisticLock = 3;
 constexpr int kAffectAll = 3;
+// The ADO layer's bit of Open's Options for statement text from outside the program.
+constexpr int kOutsideText = 0x10000;
 
 // ADO data types and direction of statement parameters.
 constexpr int kParameterInput = 1;
@@ -77,13 +79,27 @@ AdoRecordset::~AdoRecordset() {
 
 bool AdoRecordset::Open(const std::string& source, AdoConnection& connection, bool isSql,
                         const StatementParameters& parameters) {
+    return OpenStatement(isSql ? source : "select * from " + source, connection, parameters,
+                         std::nullopt);
+}
+
+bool AdoRecordset::OpenOutsideText(const std::string& statement, AdoConnection& connection) {
+    return OpenStatement(statement, connection, {}, kOutsideText);
+}
+
+bool AdoRecordset::OpenStatement(const std::string& statement, AdoConnection& connection,
+                                 const StatementParameters& parameters,
+                                 std::optional<int> options) {
     Close();
-    std::string statement = isSql ? source : "select * from " + source;
     Object connectionObject = connection.GetConnection();
     Value connectionValue(connectionObject);
     Recordset = CreateObject("ADODB.Recordset");
     if (parameters.empty()) {
-        Recordset.Call("Open", {statement, connectionValue, kKeysetCursor, kOptimisticLock});
+        std::vector<Value> arguments{statement, connectionValue, kKeysetCursor, kOptimisticLock};
+        if (options) {
+            arguments.emplace_back(*options);
+        }
+        Recordset.Call("Open", arguments);
     } else {
         Object command = ParameterisedCommand(statement, connectionValue, parameters);
         if (LastErrorText().empty()) {

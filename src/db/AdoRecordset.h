@@ -3,6 +3,7 @@
 // "ADODB.Recordset" and its Fields. Nothing is thrown and nothing is shown: failures come back as
 // false, and a failed field read as the empty value.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     virtual bool UpdateBatch();
     virtual bool CancelBatch();
 
+    // Open of a statement whose text comes from outside the program (a backup script's line),
+    // run unchanged and without values. Such a text may hold anything, so the connection keeps
+    // no prepared statement across it.
+    bool OpenOutsideText(const std::string& statement, AdoConnection& connection);
+
     // The rows that the statement of the last Open changed (INSERT, UPDATE, DELETE); -1 when the
     // driver did not tell, the statement did not run, or the recordset is closed.
     std::int64_t RecordsAffected();
@@ -61,6 +67,11 @@ public:
     bool LastStatementOutcomeUnknown() const { return lastStatementOutcomeUnknown_; }
 
 private:
+    // Open's steps for statement; options, when given, is passed on as the recordset Open's
+    // Options.
+    bool OpenStatement(const std::string& statement, AdoConnection& connection,
+                       const StatementParameters& parameters, std::optional<int> options);
+
     platform::automation::Object Recordset;
     platform::automation::Object Fields;
     std::string lastStatementError_;

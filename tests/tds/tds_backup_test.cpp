@@ -183,4 +183,37 @@ TEST_F(TdsBackup, ImportSendsEachLineAsOneBatch) {
               {"INSERT INTO item_shop VALUES (24001,1,11,13,202,0,0,1,18888,188,0,0,0,0,0)", {}}}));
 }
 
+// T-SQL runs statements that a line holds side by side without ";": whatever its first statement,
+// an imported line may change a table or the session. The load after it prepares its statements
+// anew, so that the server compiles them against the table as it now is, instead of running the
+// handles kept from before.
+TEST_F(TdsBackup, ALoadAfterAnImportedLinePreparesItsStatementsAnew) {
+    const std::vector<std::string> lines = {
+        "update item_shop set hot_sell=0 where sort_idx=1 alter table item_shop add note int",
+        "select sort_idx from item_shop use otherdb",
+        "delete from item_shop where sort_idx=0 create table t (a int)",
+        "select 1 begin transaction",
+    };
+    shop.Answer("select sort_idx from item_shop use", tds::TdsReply::Number(1));
+    shop.Answer("select 1 begin", tds::TdsReply::Number(1));
+    const std::string path = PathOf("import.sql");
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        shop.Window().OpenCategory(1, 1);  // its statements prepared and kept
+        ASSERT_TRUE(platform::WriteWholeFile(path, line + "\r\n"));
+        shop.Window().Answers().ChooseNextFile(path);
+        Click("导入商城");
+        shop.Forget();
+
+        shop.Window().OpenCategory(1, 1);
+
+        // The first load's count and rows; a later load of the same tabs runs them again.
+        std::vector<std::string> calls = tds::Procedures(shop.Server().Requests());
+        std::erase(calls, "sp_unprepare");
+        calls.resize(2);
+        EXPECT_EQ(calls, (std::vector<std::string>{"sp_prepexec", "sp_prepexec"}));
+        EXPECT_EQ(超级列表框1.RowCount(), 1);
+    }
+}
+
 }  // namespace

@@ -291,7 +291,8 @@ StatementResult ConnectionObject::RunPrepared(const QString& text,
 }
 
 StatementResult ConnectionObject::Run(const std::string& statement,
-                                      const std::vector<Value>& parameters) {
+                                      const std::vector<Value>& parameters,
+                                      StatementOrigin origin) {
     if (!IsOpen()) {
         throw CallError(error_texts::kBadConnection);
     }
@@ -308,9 +309,11 @@ StatementResult ConnectionObject::Run(const std::string& statement,
         }
         text = adapted.text;
     }
-    // After a statement that may change a table's shape or the session, whether it ran or
-    // not, no kept statement is run again: each reads the shape it was prepared for.
-    const bool keepsPrepared = KeepsSchemaAndSession(original);
+    // After a statement that may change a table's shape or the session (any from outside the
+    // program may), whether it ran or not, no kept statement is run again: each reads the shape
+    // it was prepared for. Nor is the statement itself kept.
+    const bool keepsPrepared =
+        origin == StatementOrigin::Program && KeepsSchemaAndSession(original);
     StatementResult result;
     try {
         result = parameters.empty() ? RunDirect(text) : RunPrepared(text, parameters);

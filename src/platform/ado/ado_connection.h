@@ -24,6 +24,7 @@
 #include "platform/ado/connection_string.h"
 #include "platform/ado/odbc_handle.h"
 #include "platform/ado/statement_cache.h"
+#include "platform/ado/statement_kind.h"
 #include "platform/ado/statement_result.h"
 #include "platform/automation/dispatch.h"
 
@@ -40,7 +41,8 @@ public:
     bool IsOpen() const { return open_; }
     // Runs statement (GBK) with its "?" values bound in order; throws CallError on failure.
     StatementResult Run(const std::string& statement,
-                        const std::vector<automation::Value>& parameters = {});
+                        const std::vector<automation::Value>& parameters = {},
+                        StatementOrigin origin = StatementOrigin::Program);
     // The statement in this DBMS's quoting of a table or column name.
     QString QuotedName(const QString& name) const;
     ServingDriver driver() const { return driver_; }

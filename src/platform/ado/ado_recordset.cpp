@@ -1,6 +1,8 @@
 #include "platform/ado/ado_recordset.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/ado/ado_command.h"
 #include "platform/ado/ado_fields.h"
@@ -18,6 +20,17 @@ constexpr int kFromFirst = 1;
 constexpr int kFromLast = 2;
 
 constexpr int kAffectCurrent = 1;
+
+// Open's Options when none is given.
+constexpr int kUnspecified = -1;
+
+// Where the text comes from, by the bit of Open's Options that marks outside text; options that
+// are no bits (unspecified, out of range) mark none.
+StatementOrigin OriginOf(double options) {
+    const bool outside = options >= 0 && options <= std::numeric_limits<std::int32_t>::max() &&
+                         (static_cast<std::int32_t>(options) & kOutsideTextOption) != 0;
+    return outside ? StatementOrigin::Outside : StatementOrigin::Program;
+}
 
 }  // namespace
 
@@ -45,6 +58,7 @@ void RecordsetObject::Open(const std::vector<Value>& args) {
     if (lockType == kBatchOptimisticLock) {
         throw CallError("Batch updating is not supported by this provider.");
     }
+    const StatementOrigin origin = OriginOf(NumberArg(args, 4, kUnspecified));
     std::shared_ptr<ConnectionObject> connection;
     StatementResult result;
     result_.rowsAffected = -1;
@@ -53,13 +67,13 @@ void RecordsetObject::Open(const std::vector<Value>& args) {
         if (connection == nullptr) {
             throw CallError(error_texts::kBadConnection);
         }
-        result = connection->Run(command->text(), command->ParameterValues());
+        result = connection->Run(command->text(), command->ParameterValues(), origin);
     } else {
         connection = ObjectAs<ConnectionObject>(Arg(args, 1));
         if (connection == nullptr || source.kind() != automation::ValueKind::Text) {
             throw CallError(error_texts::kBadConnection);
         }
-        result = connection->Run(source.AsText());
+        result = connection->Run(source.AsText(), {}, origin);
     }
     OpenResult(std::move(connection), std::move(result), lockType);
 }

@@ -16,6 +16,10 @@ namespace platform::ado {
 inline constexpr int kReadOnlyLock = 1;
 inline constexpr int kBatchOptimisticLock = 4;
 
+// This provider's own bit of Open's Options, beside ADO's command types and execute options: the
+// statement text comes from outside the program (StatementOrigin::Outside).
+inline constexpr int kOutsideTextOption = 0x10000;
+
 class RecordsetObject : public automation::Dispatch {
 public:
     automation::Value Invoke(std::string_view member, automation::CallKind kind,

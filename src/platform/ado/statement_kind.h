@@ -9,4 +9,9 @@ namespace platform::ado {
 // USE, SET, EXEC, SELECT ... INTO, more than one statement) and for what it cannot tell.
 bool KeepsSchemaAndSession(const QString& statement);
 
+// Where a statement's text comes from: the program, whose own statements the test above is
+// written for, or outside the program (a script's line), which may hold anything T-SQL runs,
+// statements side by side without ";" among them, and is never taken to keep anything.
+enum class StatementOrigin { Program, Outside };
+
 }  // namespace platform::ado
