@@ -48,15 +48,7 @@ void PrintTo(const StepFault& c, std::ostream* out) {
 class TdsFailedStep : public testing_support::TdsTwoGoods,
                       public testing::WithParamInterface<StepFault> {
 protected:
-    TdsFailedStep() {
-        shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
-        shop.Answer(
-            "select count(*) from item_shop where item_type=? and sub_type=? and item_guid=?",
-            tds::TdsReply::Number(0));
-        shop.Connect();
-        TdsShopWindow::SetWaits(kShortWait);
-        OpenBatchPanel();
-    }
+    TdsFailedStep() { ConnectWithWaits(kShortWait); }
 };
 
 TEST_P(TdsFailedStep, BatchAddThatCouldNotEmptyItsCategoryAddsNothing) {

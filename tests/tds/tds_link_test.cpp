@@ -82,15 +82,7 @@ void BatchDeleteBothRows() {
 // and 450 in the value boxes, on a fixed clock; what came before is forgotten.
 class TdsLink : public testing_support::TdsTwoGoods {
 protected:
-    TdsLink() {
-        shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
-        shop.Answer(
-            "select count(*) from item_shop where item_type=? and sub_type=? and item_guid=?",
-            tds::TdsReply::Number(0));
-        shop.Connect();
-        TdsShopWindow::SetWaits(kShortWait);
-        OpenBatchPanel();
-    }
+    TdsLink() { ConnectWithWaits(kShortWait); }
 };
 
 // A server that stops answering at a statement: the category load, a modify, the third insert of

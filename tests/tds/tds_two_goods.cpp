@@ -2,6 +2,7 @@
 
 #include "platform/clock/clock.h"
 #include "support/gui_operator.h"
+#include "tds/shop_statements.h"
 #include "window/main_window_form.h"
 
 namespace testing_support {
@@ -23,6 +24,15 @@ void TdsTwoGoods::OpenBatchPanel() {
     编辑框3.SetText("500");
     编辑框4.SetText("450");
     shop.Forget();
+}
+
+void TdsTwoGoods::ConnectWithWaits(int seconds) {
+    shop.Answer(tds_statements::kCreateScratch, tds::TdsReply::RowCount(0));
+    shop.Answer("select count(*) from item_shop where item_type=? and sub_type=? and item_guid=?",
+                tds::TdsReply::Number(0));
+    shop.Connect();
+    TdsShopWindow::SetWaits(seconds);
+    OpenBatchPanel();
 }
 
 }  // namespace testing_support

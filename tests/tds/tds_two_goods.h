@@ -16,6 +16,9 @@ protected:
     // Opens 推荐 / 新品, ticks 高级模式 and writes 5, 500 and 450 into the value boxes, as a batch
     // add takes them; what came before is forgotten.
     void OpenBatchPanel();
+    // Connects with waits of `seconds` for a login and for each statement, the renumbering's
+    // scratch table and every duplicate count (none) answered, then opens the batch panel.
+    void ConnectWithWaits(int seconds);
 
     TdsShopWindow shop;
 };
