@@ -54,6 +54,7 @@ public:
 private:
     void Build();
     void SetFocusOrder();
+    void DropQueuedInputUnlessDestroyed();
 
     Form form_;
     std::map<std::pair<std::string, Event>, std::function<void(int)>> bound_;
