@@ -193,6 +193,7 @@ void LiveForm::RaiseMenuItem(int index) {
 
 bool LiveForm::MayClose() {
     if (events_.HandlerRunning() && !closeWaiting_) {
+        closeRequested_ = true;
         events_.Raise([this] {
             closeWaiting_ = true;
             WindowWidget()->close();

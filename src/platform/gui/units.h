@@ -40,6 +40,9 @@ public:
     // timer ticks wait until the running handler returns; the start of another operation is
     // dropped.
     void ProcessMessages() const;
+    // The operator asked to close the window while a handler ran: the window closes once it
+    // returns, and a batch ends after the row in progress.
+    bool CloseRequested() const;
     // Pops up the form's menu tree at the mouse position; a chosen item raises its handler
     // after the running handler returns.
     void PopupMenu() const;
