@@ -17,7 +17,8 @@ constexpr const char* ImportFailedCaption = "导入 KeloVarnou商城备份 失�
 constexpr int ReloadDelayMilliseconds = 10000;
 
 // Runs every line that holds text as one statement, letting the window process its messages
-// after each; a rejected statement is counted and the next one runs.
+// after each; a rejected statement is counted and the next one runs. Once the operator asked to
+// close the window, no further line runs.
 StatementRejections RunScriptLines(const std::string& script) {
     StatementRejections rejections;
     for (const std::string_view line : SplitBackupScript(script)) {
@@ -27,6 +28,9 @@ StatementRejections RunScriptLines(const std::string& script) {
         ShopRecordset->OpenOutsideText(std::string(line), *ShopConnection);
         rejections.Check();
         MainWindow.ProcessMessages();
+        if (MainWindow.CloseRequested()) {
+            break;
+        }
     }
     MainWindow.ProcessMessages();
     ShopRecordset->Close();

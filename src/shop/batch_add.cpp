@@ -199,6 +199,9 @@ void BatchAddFromList() {
         }
         ShowProgress(line, at, tally, total, total - static_cast<std::int64_t>(i) - 1);
         MainWindow.ProcessMessages();
+        if (MainWindow.CloseRequested()) {
+            return;
+        }
     }
     ShopRecordset->Close();
     FinishBatchAdd(
@@ -228,6 +231,9 @@ void BatchAddIdRange() {
             }
             ShowProgress(std::to_string(id), at, tally, total, *tail - id);
             MainWindow.ProcessMessages();
+            if (MainWindow.CloseRequested()) {
+                return;
+            }
         }
     }
     ShopRecordset->Close();

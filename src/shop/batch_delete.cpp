@@ -25,6 +25,9 @@ void BatchDeleteTicked() {
                             {*key});
         rejections.CheckRowChanged(id);
     });
+    if (MainWindow.CloseRequested()) {
+        return;
+    }
     ShopRecordset->Close();
     选择框1.SetTicked(false);
     批量删除.SetEnabled(true);

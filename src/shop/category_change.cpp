@@ -87,6 +87,9 @@ void ChangeTickedRows(int itemType, int subType, bool copy, int ticked) {
     WalkTickedRows(ticked, "更换完毕!", [&](const std::string& id) {
         ChangeRow(itemType, subType, id, copy, rejections);
     });
+    if (MainWindow.CloseRequested()) {
+        return;
+    }
     const std::string laterFailure = RenumberAndReload();
     if (rejections.Any()) {
         MainWindow.SetTitle(

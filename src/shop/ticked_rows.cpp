@@ -24,6 +24,9 @@ void WalkTickedRows(int total, const std::string& done,
         }
         change(超级列表框1.CellText(row, 0));
         MainWindow.ProcessMessages();
+        if (MainWindow.CloseRequested()) {
+            return;
+        }
         ++handled;
         MainWindow.SetTitle(
             ProgressTitle(超级列表框1.CellText(row, 1), done, total, total - handled));

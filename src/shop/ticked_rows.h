@@ -11,7 +11,8 @@ int CountTickedRows();
 // Walks the list's rows (the row count read again), reading each row's tick when it gets there.
 // For every ticked row: change(the row's id, the text of column 0); then the window processes
 // its messages; then the title becomes "本条数据[<name>]<done>共<total>条.还剩<left>条", with the
-// row's name (column 1) and total minus the ticked rows handled so far.
+// row's name (column 1) and total minus the ticked rows handled so far. The walk ends early,
+// after the row in progress, when the operator asked to close the window.
 void WalkTickedRows(int total, const std::string& done,
                     const std::function<void(const std::string& id)>& change);
 

@@ -55,6 +55,28 @@ TEST(EventQueueTest, AnOperationStartedDuringMessageProcessingIsDropped) {
     EXPECT_EQ(log, (std::vector<std::string>{"handler ends", "tab", "menu choice", "later click"}));
 }
 
+// Inside the running handler's message processing, an event that touches only the boxes runs at
+// once; anywhere else in the handler it waits like any other. The queued-up input is dropped
+// after each handler, the waiting ones included, and not after what ran at once.
+TEST(EventQueueTest, BoxEventsRunAtOnceInsideMessageProcessingAndInputIsDroppedAfterEachHandler) {
+    using platform::gui::EventKind;
+    std::vector<std::string> log;
+    EventQueue queue([&log] { log.push_back("input dropped"); });
+    queue.Raise([&] {
+        queue.Raise([&] { log.push_back("focus by the handler"); }, nullptr, EventKind::AtOnce);
+        {
+            const EventQueue::MessageProcessing processing(queue);
+            queue.Raise([&] { log.push_back("focus"); }, nullptr, EventKind::AtOnce);
+            queue.Raise([&] { log.push_back("tab"); });
+            queue.Raise([&] { log.push_back("double-click"); }, nullptr, EventKind::AtOnce);
+        }
+        log.push_back("handler ends");
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"focus", "double-click", "handler ends",
+                                             "input dropped", "focus by the handler",
+                                             "input dropped", "tab", "input dropped"}));
+}
+
 TEST(EventQueueTest, AKeyedEventWaitsOnlyOnce) {
     EventQueue queue;
     int ticks = 0;

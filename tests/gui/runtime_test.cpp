@@ -4,8 +4,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTreeView>
+#include <chrono>
+#include <thread>
 
 #include "gui/test_form.h"
 #include "platform/gui/form_window_property.h"
@@ -253,29 +257,82 @@ void PostClick(const QString& name) {
     }
 }
 
-// While a handler lets the window process its messages, a button's click (the start of another
-// operation) is dropped, as by a disabled button; a check box's click and the timer's tick wait
-// and follow the handler in order; the check box itself toggles at once.
-TEST_F(RuntimeTest, DuringMessageProcessingAButtonClickIsDroppedAndOtherEventsWait) {
+// While a handler lets the window process its messages, what the operator does to the boxes,
+// the ticks and the selection takes effect at once, in the order done (a focus handler empties
+// the box before the typing lands in it); tab changes and the timer's tick wait and follow the
+// handler in order; a button's click and the list's right-click (its pop-up menu), the start of
+// another operation, are dropped, as by a disabled control.
+TEST_F(RuntimeTest, DuringMessageProcessingInputTakesEffectInOrderAndOperationsAreDropped) {
     Start([this](platform::gui::Handlers& handlers) {
+        handlers.Add("OnFocus", [this] {
+            log_.push_back("OnFocus");
+            焦点框.SetText("");
+        });
         handlers.Add("OnButton1", [this] {
             log_.push_back("first starts");
-            PostClick(QStringLiteral("按钮2"));
-            PostClick(QStringLiteral("按钮1"));
-            PostClick(QStringLiteral("选择框"));
-            时钟.SetInterval(1);
+            焦点框.SetText("5");
+            QTimer::singleShot(0, [] {
+                testing_support::TypeText("焦点框", "10");
+                testing_support::Click("选择框");
+                testing_support::DoubleClick("列表", 0);
+                testing_support::RightClickRow("列表", 1);
+                testing_support::Click("按钮2");
+                testing_support::Click("按钮1");
+                testing_support::ClickTab("选择夹", 1);
+            });
             窗口.ProcessMessages();
+            时钟.SetInterval(1);
             testing_support::Wait(20);
             时钟.SetInterval(0);
-            log_.push_back(选择框.Ticked() ? "first ends, ticked" : "first ends, unticked");
+            log_.push_back("first ends, box " + 焦点框.Text());
         });
     });
+    列表.SetListItemData(Record("1", {"a"}) + Record("2", {"b"}));
     testing_support::Click("按钮1");
-    EXPECT_EQ(log_, (Log{"first starts", "first ends, unticked", "OnCheck", "OnTick"}));
+    EXPECT_EQ(log_, (Log{"first starts", "OnFocus", "OnCheck", "OnListDoubleClick",
+                         "first ends, box 10", "OnTabNotification:1", "OnTabChanged", "OnTick"}));
 
     log_.clear();
     testing_support::Click("按钮2");
     EXPECT_EQ(log_, Log{"OnButton2"}) << "once the handler ended, a click runs again";
+}
+
+// Input that queues up while a handler is busy outside its message processing (a statement that
+// waits) was aimed at a window that has changed since: it is dropped when the handler returns,
+// as a busy window drops it. What is not input (a tick of the timer) still follows, and input
+// made after the handler returned is taken.
+TEST_F(RuntimeTest, InputQueuedWhileAHandlerIsBusyIsDroppedWhenItReturns) {
+    Start([this](platform::gui::Handlers& handlers) {
+        handlers.Add("OnTick", [this] {
+            log_.push_back("OnTick");
+            时钟.SetInterval(0);
+        });
+        handlers.Add("OnButton1", [this] {
+            log_.push_back("busy");
+            时钟.SetInterval(1);
+            QWidget* box = WindowWidget()->findChild<QWidget*>(QStringLiteral("普通框"));
+            std::thread operatorInput([box] {
+                PostClick(QStringLiteral("按钮2"));
+                PostClick(QStringLiteral("选择框"));
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QApplication::postEvent(box, new QKeyEvent(type, Qt::Key_X, {}, "x"));
+                }
+            });
+            operatorInput.join();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+    });
+    普通框.SetText("");
+    const bool ticked = 选择框.Ticked();
+    testing_support::Click("按钮1");
+    testing_support::Wait(50);
+    EXPECT_EQ(log_, (Log{"busy", "OnTick"}));
+    EXPECT_EQ(选择框.Ticked(), ticked);
+    EXPECT_EQ(普通框.Text(), "");
+
+    log_.clear();
+    testing_support::Click("按钮2");
+    EXPECT_EQ(log_, Log{"OnButton2"});
 }
 
 TEST_F(RuntimeTest, ClosingTheWindowWaitsForTheRunningHandler) {

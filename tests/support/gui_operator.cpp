@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,7 +17,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/gui/form_window_property.h"
 #include "platform/text/gbk.h"
@@ -142,6 +147,66 @@ void CloseWindow() {
 
 void Wait(int milliseconds) {
     QTest::qWait(milliseconds);
+}
+
+void WaitForWindowOnScreen() {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Window()));
+}
+
+struct QueuedInput::Clicks {
+    std::vector<std::pair<QObject*, std::unique_ptr<QEvent>>> events;
+    std::string xdotool = "xdotool";
+};
+
+QueuedInput::QueuedInput() : clicks_(std::make_unique<Clicks>()) {}
+
+QueuedInput::~QueuedInput() = default;
+
+void QueuedInput::Click(std::string_view unit) {
+    QWidget* widget = Find(unit);
+    const QPoint centre = widget->rect().center();
+    Add(widget, centre.x(), centre.y(), 1);
+}
+
+void QueuedInput::DoubleClickRow(std::string_view list, int row) {
+    QTreeView* view = List(list);
+    const QPoint point = RowPoint(view, row);
+    Add(view->viewport(), point.x(), point.y(), 2);
+}
+
+// The events of `clicks` mouse clicks at (x, y) in widget: press and release, the second press
+// with the double-click that Qt makes of it; and the same clicks for xdotool.
+void QueuedInput::Add(QWidget* widget, int x, int y, int clicks) {
+    const QPointF point(x, y);
+    const QPointF global = widget->mapToGlobal(point);
+    for (int click = 0; click < clicks; ++click) {
+        std::vector<QEvent::Type> types = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+        if (click > 0) {
+            types.insert(types.begin() + 1, QEvent::MouseButtonDblClick);
+        }
+        for (const QEvent::Type type : types) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            clicks_->events.emplace_back(
+                widget, std::make_unique<QMouseEvent>(type, point, global, Qt::LeftButton, held,
+                                                      Qt::NoModifier));
+        }
+    }
+    clicks_->xdotool += " mousemove --sync " + std::to_string(static_cast<int>(global.x())) + " " +
+                        std::to_string(static_cast<int>(global.y())) + " click --repeat " +
+                        std::to_string(clicks) + " --delay 100 1";
+}
+
+void QueuedInput::Post() {
+    for (auto& [receiver, event] : clicks_->events) {
+        QCoreApplication::postEvent(receiver, event.release());
+    }
+    clicks_->events.clear();
+}
+
+void QueuedInput::MakeOnXServer() const {
+    EXPECT_EQ(std::system(clicks_->xdotool.c_str()), 0) << clicks_->xdotool;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 
 std::string WindowTitle() {

@@ -7,10 +7,13 @@
 //     platform::gui::InteractionsOverride useAnswers(answers);
 //     auto window = CreateMainWindow();                      // or CreateFormWindow(form, handlers)
 //     testing_support::Click("连接数据库");
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/gui/form.h"
+
+class QWidget;
 
 namespace testing_support {
 
@@ -33,6 +36,34 @@ void ClickTab(std::string_view strip, int tab);
 void CloseWindow();
 // Lets the window run its event loop for that long.
 void Wait(int milliseconds);
+// Waits until the window is shown on the screen (on an X server, mapped and exposed).
+void WaitForWindowOnScreen();
+
+// Clicks that the operator makes while the window takes no messages (a statement holds it): made
+// now, on the window as it is drawn, and handed to the window later from any thread, either
+// queued for it as the window system queues input, or made on the X server the window runs on.
+class QueuedInput {
+public:
+    QueuedInput();
+    ~QueuedInput();
+    QueuedInput(const QueuedInput&) = delete;
+    QueuedInput& operator=(const QueuedInput&) = delete;
+
+    // A click in the middle of a button.
+    void Click(std::string_view unit);
+    // A double-click on a row of the list.
+    void DoubleClickRow(std::string_view list, int row);
+
+    // Queues the clicks for the window, in order (once).
+    void Post();
+    // Makes the clicks on the X server with xdotool and gives the server time to pass them on.
+    void MakeOnXServer() const;
+
+private:
+    struct Clicks;
+    void Add(QWidget* widget, int x, int y, int clicks);
+    std::unique_ptr<Clicks> clicks_;
+};
 
 std::string WindowTitle();
 platform::gui::Place WindowPlace();

@@ -113,7 +113,7 @@ void TdsResponder::Accept() {
 }
 
 void TdsResponder::Serve(int client) {
-    Session session{client, {}, {}, std::nullopt};
+    Session session{client, {}, {}, std::nullopt, nullptr};
     while (!stop_) {
         pollfd wait{client, POLLIN, 0};
         if (poll(&wait, 1, kPollMs) <= 0) {
@@ -174,6 +174,7 @@ bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& pay
             } else {
                 TdsReply reply = ReplyTo(request);
                 session.misbehaviour = MisbehaviourFor(request);
+                session.beforeAnswer = TakeSlowAnswer(request);
                 WriteReplyBody(out, reply);
                 WriteDone(out, reply, false);
             }
@@ -236,6 +237,9 @@ Bytes TdsResponder::AnswerRpc(Session& session, const Bytes& payload) {
             reply = ReplyTo(call);
             session.misbehaviour =
                 session.misbehaviour ? session.misbehaviour : MisbehaviourFor(call);
+            if (!session.beforeAnswer) {
+                session.beforeAnswer = TakeSlowAnswer(call);
+            }
         } else {
             call.refused = reply && reply->kind == TdsReply::Kind::Error;
             std::lock_guard lock(mutex_);

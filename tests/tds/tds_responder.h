@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -117,6 +118,10 @@ public:
     // The occurrence-th SQL batch or executing call from now whose statement begins with
     // `start` (UTF-8) gets `what` instead of its answer.
     void MisbehaveAt(const std::string& start, Misbehaviour what, int occurrence = 1);
+    // The next SQL batch or executing call whose statement begins with `start` (UTF-8) is
+    // answered only once `meanwhile`, run on the responder's thread, has returned: the client
+    // waits for it as for a slow server.
+    void AnswerAfter(const std::string& start, std::function<void()> meanwhile);
     // From now on every message on every connection, open or new, is read and left unanswered,
     // logins included, until Restart().
     void GoSilent() { silent_ = true; }
@@ -133,6 +138,7 @@ private:
         std::map<int, std::string> prepared;
         std::map<int, std::string> forgotten;
         std::optional<Misbehaviour> misbehaviour;
+        std::function<void()> beforeAnswer;
     };
     void Accept();
     void Serve(int client);
@@ -153,6 +159,8 @@ private:
     void Listen();
     // Counts request against the triggers; the misbehaviour of the one it sets off.
     std::optional<Misbehaviour> MisbehaviourFor(const TdsRequest& request);
+    // What AnswerAfter asked to run before the answer to request, taken once; or nothing.
+    std::function<void()> TakeSlowAnswer(const TdsRequest& request);
     // Writes answer to the session, or misbehaves instead; false when the connection is to close.
     bool Reply(Session& session, const Bytes& answer);
 
@@ -180,6 +188,7 @@ private:
     std::vector<std::string> forgottenPrepares_;
     std::atomic<bool> silent_{false};
     std::vector<Trigger> triggers_;
+    std::vector<std::pair<std::string, std::function<void()>>> slowAnswers_;
 };
 
 }  // namespace tds

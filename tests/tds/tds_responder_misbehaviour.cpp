@@ -1,5 +1,5 @@
-// The responder's misbehaviour on purpose: silence, connections closed before or in the middle
-// of an answer, and stopping and listening again on the same port.
+// The responder's misbehaviour on purpose: slow answers, silence, connections closed before or in
+// the middle of an answer, and stopping and listening again on the same port.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -69,7 +69,28 @@ std::optional<Misbehaviour> TdsResponder::MisbehaviourFor(const TdsRequest& requ
     return what;
 }
 
+void TdsResponder::AnswerAfter(const std::string& start, std::function<void()> meanwhile) {
+    std::lock_guard lock(mutex_);
+    slowAnswers_.emplace_back(start, std::move(meanwhile));
+}
+
+std::function<void()> TdsResponder::TakeSlowAnswer(const TdsRequest& request) {
+    std::lock_guard lock(mutex_);
+    const auto found = std::find_if(
+        slowAnswers_.begin(), slowAnswers_.end(),
+        [&request](const auto& slow) { return request.statement.starts_with(slow.first); });
+    if (found == slowAnswers_.end()) {
+        return nullptr;
+    }
+    std::function<void()> meanwhile = std::move(found->second);
+    slowAnswers_.erase(found);
+    return meanwhile;
+}
+
 bool TdsResponder::Reply(Session& session, const Bytes& answer) {
+    if (const std::function<void()> meanwhile = std::exchange(session.beforeAnswer, nullptr)) {
+        meanwhile();
+    }
     const std::optional<Misbehaviour> what = std::exchange(session.misbehaviour, std::nullopt);
     if (what == Misbehaviour::Silence) {
         silent_ = true;

@@ -6,6 +6,10 @@ namespace platform::gui {
 
 void EventQueue::Raise(std::function<void()> call, const void* key, EventKind kind) {
     if (running_) {
+        if (processingMessages_ && kind == EventKind::AtOnce) {
+            call();
+            return;
+        }
         if (processingMessages_ && kind == EventKind::StartsOperation) {
             return;
         }
@@ -19,13 +23,20 @@ void EventQueue::Raise(std::function<void()> call, const void* key, EventKind ki
         return;
     }
     running_ = true;
-    call();
+    RunHandler(call);
     while (!pending_.empty()) {
         Pending next = std::move(pending_.front());
         pending_.pop_front();
-        next.call();
+        RunHandler(next.call);
     }
     running_ = false;
+}
+
+void EventQueue::RunHandler(const std::function<void()>& call) {
+    call();
+    if (dropQueuedInput_) {
+        dropQueuedInput_();
+    }
 }
 
 }  // namespace platform::gui

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/queued_input.h"
 #include "platform/gui/runtime_units.h"
 #include "platform/text/gbk.h"
 
@@ -53,6 +54,28 @@ void SetUp(const Unit& unit, QWidget& widget) {
                                         : Qt::NoFocus);
 }
 
+// What an event of a unit of that kind sets off while another handler runs: a button's click and
+// the list's right-click (its pop-up menu) start an operation; tab changes and timer ticks reload
+// the list; the rest touches only the boxes, the ticks and the selection.
+EventKind KindOf(Event event, UnitKind unit) {
+    switch (event) {
+        case Event::Click:
+            return unit == UnitKind::Button ? EventKind::StartsOperation : EventKind::AtOnce;
+        case Event::RightClick:
+            return EventKind::StartsOperation;
+        case Event::GotFocus:
+        case Event::DoubleClick:
+            return EventKind::AtOnce;
+        case Event::Created:
+        case Event::Destroyed:
+        case Event::TabChanged:
+        case Event::TabNotification:
+        case Event::Tick:
+            return EventKind::HeldBack;
+    }
+    return EventKind::HeldBack;
+}
+
 }  // namespace
 
 void FailMissingUnit(std::string_view name, const char* why) {
@@ -60,7 +83,8 @@ void FailMissingUnit(std::string_view name, const char* why) {
     std::abort();
 }
 
-LiveForm::LiveForm(const Form& form, const Handlers& handlers) : form_(form) {
+LiveForm::LiveForm(const Form& form, const Handlers& handlers)
+    : form_(form), events_([this] { DropQueuedInputUnlessDestroyed(); }) {
     if (current != nullptr) {
         FailMissingUnit(form.units.front().name, "a window exists already");
     }
@@ -155,10 +179,8 @@ void LiveForm::Raise(const std::string& unit, Event event, int argument, const v
     if (found == bound_.end()) {
         return;
     }
-    const bool startsOperation =
-        event == Event::Click && Find(unit)->Design().kind == UnitKind::Button;
     events_.Raise([handler = found->second, argument] { handler(argument); }, key,
-                  startsOperation ? EventKind::StartsOperation : EventKind::HeldBack);
+                  KindOf(event, Find(unit)->Design().kind));
 }
 
 void LiveForm::RaiseMenuItem(int index) {
@@ -171,6 +193,7 @@ void LiveForm::RaiseMenuItem(int index) {
 
 bool LiveForm::MayClose() {
     if (events_.HandlerRunning() && !closeWaiting_) {
+        closeRequested_ = true;
         events_.Raise([this] {
             closeWaiting_ = true;
             WindowWidget()->close();
@@ -186,6 +209,13 @@ void LiveForm::RaiseDestroyedOnce() {
     if (!destroyedRaised_) {
         destroyedRaised_ = true;
         Raise(form_.units.front().name, Event::Destroyed);
+    }
+}
+
+// Once the window is going, nothing is aimed at it any more.
+void LiveForm::DropQueuedInputUnlessDestroyed() {
+    if (!destroyedRaised_) {
+        DropQueuedInput();
     }
 }
 

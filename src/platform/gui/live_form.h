@@ -47,6 +47,8 @@ public:
     void RaiseMenuItem(int index);
     // Closing by the operator: held back while a handler runs, then raises the destroyed event.
     bool MayClose();
+    // The operator asked to close while a handler ran; the close follows when it returns.
+    bool CloseRequested() const { return closeRequested_; }
     void RaiseDestroyedOnce();
     // Re-applies the visibility of every unit placed directly on parent.
     void ApplyChildVisibility(const std::string& parent);
@@ -54,6 +56,7 @@ public:
 private:
     void Build();
     void SetFocusOrder();
+    void DropQueuedInputUnlessDestroyed();
 
     Form form_;
     std::map<std::pair<std::string, Event>, std::function<void(int)>> bound_;
@@ -62,6 +65,7 @@ private:
     EventQueue events_;
     bool destroyedRaised_ = false;
     bool closeWaiting_ = false;
+    bool closeRequested_ = false;
 };
 
 [[noreturn]] void FailMissingUnit(std::string_view name, const char* why);

@@ -38,6 +38,11 @@ void Window::ProcessMessages() const {
     QApplication::processEvents();
 }
 
+bool Window::CloseRequested() const {
+    Resolve<WindowUnit>(*this);
+    return LiveForm::Require().CloseRequested();
+}
+
 void Window::PopupMenu() const {
     LiveForm& form = LiveForm::Require();
     Resolve<WindowUnit>(*this);

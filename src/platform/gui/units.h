@@ -35,9 +35,14 @@ public:
     // Returns kIdOk, kIdYes or kIdNo for the button pressed.
     int MessageBox(std::string_view text, std::string_view title = {},
                    unsigned style = kMbOk) const;
-    // Lets the window handle what is pending (painting, typing, ticks of list rows), then
-    // returns. Operation events that arrive meanwhile wait until the running handler returns.
+    // Lets the window handle what is pending, then returns. What the operator does meanwhile to
+    // the boxes, the ticks and the selection takes effect at once, in order; tab changes and
+    // timer ticks wait until the running handler returns; the start of another operation is
+    // dropped.
     void ProcessMessages() const;
+    // The operator asked to close the window while a handler ran: the window closes once it
+    // returns, and a batch ends after the row in progress.
+    bool CloseRequested() const;
     // Pops up the form's menu tree at the mouse position; a chosen item raises its handler
     // after the running handler returns.
     void PopupMenu() const;
