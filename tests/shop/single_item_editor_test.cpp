@@ -313,10 +313,19 @@ TEST_F(SingleItemEditor, ARejectedStatementIsReportedAsAFailure) {
     EXPECT_EQ(shop_.Rows(), kShop);
 }
 
-// A second operator deletes or renumbers the selected row between the double-click and the
-// click: the statement runs without error but changes no row, which is reported as not done,
-// also after the reload, and nothing else in the shop changes.
-TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
+// A second program adds 46710 to 推荐 / 新品 and renumbers, as 重新排序 does: 46710 now holds
+// sort_idx 2, which the list still shows for 46767.
+const char* const kAddAndRenumber =
+    "insert into item_shop values (9,1,1,2,46710,0,0,1,18888,188,0,0,0,0,0); "
+    "update item_shop set sort_idx = (select count(*) from item_shop b where b.item_type < "
+    "item_shop.item_type or (b.item_type = item_shop.item_type and (b.sub_type < "
+    "item_shop.sub_type or (b.sub_type = item_shop.sub_type and b.item_guid <= "
+    "item_shop.item_guid))))";
+
+// A second program deletes, renumbers or moves the selected row between the double-click and the
+// click, or gives its sort_idx to another good: the statement runs without error but changes no
+// row, which is reported as not done, also after the reload, and nothing in the shop changes.
+TEST_F(SingleItemEditor, AChangeOfARowThatNoLongerHoldsTheListedGoodChangesNothing) {
     struct Case {
         const char* meanwhile;
         const char* button;
@@ -328,6 +337,12 @@ TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
         {"delete from item_shop where sort_idx = 2", "删除按钮", "删除", 1},
         {"update item_shop set sort_idx = 12 where sort_idx = 2", "修改按钮", "修改", 2},
         {"update item_shop set sort_idx = 12 where sort_idx = 2", "删除按钮", "删除", 1},
+        {kAddAndRenumber, "修改按钮", "修改", 2},
+        {kAddAndRenumber, "删除按钮", "删除", 1},
+        {"update item_shop set item_type = 21, sub_type = 22 where sort_idx = 2", "修改按钮",
+         "修改", 2},
+        {"update item_shop set item_type = 21, sub_type = 22 where sort_idx = 2", "删除按钮",
+         "删除", 1},
     };
     for (const bool keepList : {true, false}) {
         if (选择框2.Ticked() != keepList) {
@@ -339,6 +354,7 @@ TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
             RestoreShop();
             shop_.OpenCategory(0, 0);
             DoubleClickRow(1);
+            编辑框3.SetText("777");
             const std::string subject = 超级列表框1.CellText(1, c.subjectColumn);
             testing_support::RunOnShopFile(shop_.ShopFile(), c.meanwhile);
             const std::vector<ShopTableRow> before = shop_.Rows();
@@ -346,7 +362,7 @@ TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
             Click(c.button);
 
             EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[" + subject + "]" + c.action +
-                                              "失败! 数据库中没有ID为2的商品"));
+                                              "失败! 数据库的本分类中没有ID为2、物品ID为46767的商品, 列表读取后它已被改动或删除"));
             EXPECT_EQ(shop_.Rows(), before);
             const auto inCategory =
                 std::count_if(before.begin(), before.end(),
