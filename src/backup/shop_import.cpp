@@ -43,7 +43,8 @@ std::string RejectionReport(const StatementRejections& rejections) {
     }
     const std::string unknown = " 另有 {} 条语句" + std::string(kOutcomeUnknown) + "第一条的原因: ";
     return "商城的备份文件导入完毕!" +
-           RejectionsText(rejections, {" 但有 {} 条语句被数据库拒绝, 第一条的原因: ", unknown, unknown});
+           RejectionsText(rejections,
+                          {" 但有 {} 条语句被数据库拒绝, 第一条的原因: ", unknown, unknown});
 }
 
 }  // namespace

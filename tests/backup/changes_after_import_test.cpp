@@ -35,11 +35,7 @@ const Rows kOlderBackup = {ShopItem(1, 21, 22, 8001), ShopItem(2, 21, 22, 8002),
 void ImportShop(BackupWindow& shop, const Rows& rows) {
     std::string script = "delete from item_shop\r\n";
     for (const ShopTableRow& row : rows) {
-        script += "INSERT INTO item_shop VALUES (";
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            script += (column == 0 ? "" : ",") + std::to_string(row[column]);
-        }
-        script += ")\r\n";
+        script += testing_support::InsertStatement(row) + "\r\n";
     }
     const std::string path = shop.PathOf("older.sql");
     ASSERT_TRUE(platform::WriteWholeFile(path, script));
@@ -122,9 +118,8 @@ TEST(ChangesAfterImport, TheTimersReloadKeepsALaterFailureInView) {
 
         LetTheTimerTick();
 
-        EXPECT_EQ(Gbk(WindowTitle()), Gbk(tabClickedAfterwards
-                                              ? "分类读取完毕! 共有2个商品  -" + TitleText
-                                              : failure));
+        EXPECT_EQ(Gbk(WindowTitle()),
+                  Gbk(tabClickedAfterwards ? "分类读取完毕! 共有2个商品  -" + TitleText : failure));
         EXPECT_EQ(超级列表框1.RowCount(), 2);
     }
 }

@@ -125,9 +125,9 @@ TEST(BatchDeleteTicked, RejectedDeletesAreCountedInTheClosingTitle) {
                                      "本条数据[" + names[1] + "]删除失败!共3条.还剩1条",
                                      "本条数据[" + names[2] + "]删除完毕!共3条.还剩0条"};
     int previous = -1;
-    for (const std::string& progress : countdown) {
-        const int at = testing_support::IndexOf(titles, progress);
-        EXPECT_GT(at, previous) << Gbk(progress);
+    for (int row = 0; row < 3; ++row) {
+        const int at = testing_support::IndexOf(titles, countdown[row]);
+        EXPECT_GT(at, previous) << "row " << row;
         previous = at;
     }
     ASSERT_FALSE(titles.Titles().empty());
@@ -151,7 +151,8 @@ TEST(BatchDeleteTicked, ARowRenumberedMeanwhileCountsAsFailed) {
 
     EXPECT_EQ(Guids(shop), (std::vector<long long>{104, 105, 301, 102}));
     EXPECT_EQ(Gbk(testing_support::LastOf(titles)),
-              Gbk("批量删除完毕!共3条,其中1条失败! 数据库的本分类中没有ID为2、物品ID为102的商品, 列表读取后它已被改动或删除"));
+              Gbk("批量删除完毕!共3条,其中1条失败! 数据库的本分类中没有ID为2、物品ID为102的商品, "
+                  "列表读取后它已被改动或删除"));
 }
 
 TEST(BatchDeleteTicked, ClickOnAnotherTabDuringThePassRunsAfterIt) {

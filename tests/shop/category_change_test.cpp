@@ -226,7 +226,8 @@ TEST(CategoryChange, RejectedSingleMoveIsReportedAfterTheReloads) {
 TEST(CategoryChange, ARowGoneMeanwhileIsReportedAsFailed) {
     const std::string deleteIt = "delete from item_shop where sort_idx = 2";
     const std::string renumberIt = "update item_shop set sort_idx = 12 where sort_idx = 2";
-    const std::string gone = "数据库的本分类中没有ID为2、物品ID为102的商品, 列表读取后它已被改动或删除";
+    const std::string gone =
+        "数据库的本分类中没有ID为2、物品ID为102的商品, 列表读取后它已被改动或删除";
     const std::string single = "更换出售类型失败! " + gone + "   ";
     const std::string ticked = "批量更换完毕!共3条,其中1条失败! " + gone;
     struct Case {

@@ -73,11 +73,7 @@ protected:
     void RestoreShop() {
         std::string statements = "delete from item_shop";
         for (const ShopTableRow& row : kShop) {
-            statements += "; insert into item_shop values (";
-            for (std::size_t column = 0; column < row.size(); ++column) {
-                statements += (column == 0 ? "" : ",") + std::to_string(row[column]);
-            }
-            statements += ")";
+            statements += "; " + testing_support::InsertStatement(row);
         }
         testing_support::RunOnShopFile(shop_.ShopFile(), statements);
     }
@@ -361,8 +357,10 @@ TEST_F(SingleItemEditor, AChangeOfARowThatNoLongerHoldsTheListedGoodChangesNothi
 
             Click(c.button);
 
-            EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[" + subject + "]" + c.action +
-                                              "失败! 数据库的本分类中没有ID为2、物品ID为46767的商品, 列表读取后它已被改动或删除"));
+            EXPECT_EQ(Gbk(WindowTitle()),
+                      Gbk("本条数据[" + subject + "]" + c.action +
+                          "失败! 数据库的本分类中没有ID为2、物品ID为46767的商品, "
+                          "列表读取后它已被改动或删除"));
             EXPECT_EQ(shop_.Rows(), before);
             const auto inCategory =
                 std::count_if(before.begin(), before.end(),

@@ -16,6 +16,10 @@ using ShopTableRow = std::array<long long, 15>;
 // 18888, discount price 188, permanent, hot-sell flag 1 in the category (1, 4) only.
 ShopTableRow ShopItem(long long sortIdx, long long itemType, long long subType, long long itemGuid);
 
+// "INSERT INTO item_shop VALUES (...)" with the row's fifteen values, as a backup script's lines
+// read.
+std::string InsertStatement(const ShopTableRow& row);
+
 // A new SQLite file holding the table item_shop (fifteen integer columns) with these rows.
 void WriteShopFile(const std::filesystem::path& file, const std::vector<ShopTableRow>& rows);
 // The rows of item_shop in the file, ordered by sort_idx, then by item_guid.

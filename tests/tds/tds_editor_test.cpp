@@ -140,9 +140,9 @@ TEST_F(TdsEditor, ModifyUpdatesTheEditableColumnsOfTheRowAsListed) {
 
     Click("修改按钮");
 
-    EXPECT_EQ(shop.Sent(),
-              Then({{kModify, {"46999", "7", "18888", "188", "0", "0", "2", "46767", "1", "2"}}},
-                   kLoad));
+    EXPECT_EQ(
+        shop.Sent(),
+        Then({{kModify, {"46999", "7", "18888", "188", "0", "0", "2", "46767", "1", "2"}}}, kLoad));
 }
 
 TEST_F(TdsEditor, DeleteRemovesTheRowAsListed) {
@@ -210,20 +210,18 @@ TEST_F(TdsEditor, CategoryChangeUpdatesTheRowThenRenumbersAndReloads) {
 
     testing_support::RightClickRow("超级列表框1", 1);
 
-    EXPECT_EQ(shop.Sent(),
-              Then(Then({{kMove, {"71", "72", "0", "2", "46767", "1", "2"}},
-                         {kCreateScratch, {}},
-                         {kRenumber, {}}},
-                        kLoad),
-                   kLoad));
+    EXPECT_EQ(shop.Sent(), Then(Then({{kMove, {"71", "72", "0", "2", "46767", "1", "2"}},
+                                      {kCreateScratch, {}},
+                                      {kRenumber, {}}},
+                                     kLoad),
+                                kLoad));
 }
 
 TEST_F(TdsEditor, HotSellCopyReadsTheRowAndInsertsItInto14) {
     shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
     shop.Answer("select count(*) from item_shop", tds::TdsReply::Number(9));
-    shop.Answer(
-        kCopyRead,
-        tds::TdsReply::ShopRows({{2, 1, 1, 2, 46767, 3, 4, 5, 500, 450, 6, 7, 8, 86400, 0}}));
+    shop.Answer(kCopyRead, tds::TdsReply::ShopRows(
+                               {{2, 1, 1, 2, 46767, 3, 4, 5, 500, 450, 6, 7, 8, 86400, 0}}));
     testing_support::ClickRow("超级列表框1", 1);
     shop.Window().Answers().AnswerNextMessageBox(platform::gui::kIdYes);  // 是: copy
     shop.Window().Answers().ChooseNextMenuItem("更换商品分类/商品分类变更/推荐/热销");

@@ -198,7 +198,9 @@ TEST_F(TdsLink, ModifyThatTheServerAppliedBeforeTheLinkDroppedIsOfUnknownOutcome
     EXPECT_THAT(title, Not(HasSubstr("修改失败")));
     EXPECT_THAT(title, Not(HasSubstr("修改完毕")));
     // The reload connected again; the modify itself was not sent again.
-    EXPECT_EQ(shop.Sent(), Then({{kModify, {"46767", "7", "18888", "188", "0", "0", "2", "46767", "1", "2"}}}, kLoad));
+    EXPECT_EQ(
+        shop.Sent(),
+        Then({{kModify, {"46767", "7", "18888", "188", "0", "0", "2", "46767", "1", "2"}}}, kLoad));
 }
 
 // The countdown of a batch says what became of each row: a row whose statement the server may
@@ -225,7 +227,8 @@ TEST_F(TdsLink, TheCountdownSaysWhichRowsOutcomeIsUnknown) {
          kInsert,
          2,
          [] { BatchAddRange("46857", "46859"); },
-         {"本条数据[46857]添加完毕!共3条.还剩2条", "本条数据[46858]添加" + unknown + "共3条.还剩1条",
+         {"本条数据[46857]添加完毕!共3条.还剩2条",
+          "本条数据[46858]添加" + unknown + "共3条.还剩1条",
           "本条数据[46859]添加完毕!共3条.还剩0条"}},
     };
     // The batch delete leaves the panel as it is, so the batch add follows it at once.
@@ -237,8 +240,7 @@ TEST_F(TdsLink, TheCountdownSaysWhichRowsOutcomeIsUnknown) {
         c.action();
 
         std::vector<std::string> countdown;
-        std::copy_if(titles.Titles().begin(), titles.Titles().end(),
-                     std::back_inserter(countdown),
+        std::copy_if(titles.Titles().begin(), titles.Titles().end(), std::back_inserter(countdown),
                      [](const std::string& title) { return title.rfind("本条数据[", 0) == 0; });
         EXPECT_EQ(countdown, c.countdown);
     }
