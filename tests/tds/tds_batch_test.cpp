@@ -7,6 +7,7 @@
 
 #include "support/gui_operator.h"
 #include "tds/shop_statements.h"
+#include "tds/tds_request.h"
 #include "tds/tds_shop_window.h"
 #include "tds/tds_two_goods.h"
 #include "window/main_window_form.h"
@@ -122,6 +123,9 @@ TEST_F(TdsBatch, DeleteRemovesEachTickedRowAsListedThenReloads) {
     EXPECT_EQ(shop.Sent(), Then({{kBatchDelete, {"1", "46708", "1", "2"}},
                                  {kBatchDelete, {"2", "46767", "1", "2"}}},
                                 kLoad));
+    // One request per row: the second delete runs again by the handle of the first.
+    EXPECT_EQ(tds::Procedures(shop.Server().Requests()),
+              (std::vector<std::string>{"sp_prepexec", "sp_execute", "sp_execute", "sp_execute"}));
 }
 
 }  // namespace
