@@ -309,18 +309,14 @@ TEST_F(SingleItemEditor, ARejectedStatementIsReportedAsAFailure) {
     EXPECT_EQ(shop_.Rows(), kShop);
 }
 
-// A second program adds 46710 to 推荐 / 新品 and renumbers, as 重新排序 does: 46710 now holds
-// sort_idx 2, which the list still shows for 46767.
-const char* const kAddAndRenumber =
-    "insert into item_shop values (9,1,1,2,46710,0,0,1,18888,188,0,0,0,0,0); "
-    "update item_shop set sort_idx = (select count(*) from item_shop b where b.item_type < "
-    "item_shop.item_type or (b.item_type = item_shop.item_type and (b.sub_type < "
-    "item_shop.sub_type or (b.sub_type = item_shop.sub_type and b.item_guid <= "
-    "item_shop.item_guid))))";
+// A second program adds 46710 to 推荐 / 新品 (and renumbers, see the test below).
+const char* const kAddGood =
+    "insert into item_shop values (9,1,1,2,46710,0,0,1,18888,188,0,0,0,0,0)";
 
 // A second program deletes, renumbers or moves the selected row between the double-click and the
-// click, or gives its sort_idx to another good: the statement runs without error but changes no
-// row, which is reported as not done, also after the reload, and nothing in the shop changes.
+// click, or adds a good and renumbers so that the row's sort_idx belongs to that good: the
+// statement runs without error but changes no row, which is reported as not done, also after the
+// reload, and nothing in the shop changes.
 TEST_F(SingleItemEditor, AChangeOfARowThatNoLongerHoldsTheListedGoodChangesNothing) {
     struct Case {
         const char* meanwhile;
@@ -333,8 +329,8 @@ TEST_F(SingleItemEditor, AChangeOfARowThatNoLongerHoldsTheListedGoodChangesNothi
         {"delete from item_shop where sort_idx = 2", "删除按钮", "删除", 1},
         {"update item_shop set sort_idx = 12 where sort_idx = 2", "修改按钮", "修改", 2},
         {"update item_shop set sort_idx = 12 where sort_idx = 2", "删除按钮", "删除", 1},
-        {kAddAndRenumber, "修改按钮", "修改", 2},
-        {kAddAndRenumber, "删除按钮", "删除", 1},
+        {kAddGood, "修改按钮", "修改", 2},
+        {kAddGood, "删除按钮", "删除", 1},
         {"update item_shop set item_type = 21, sub_type = 22 where sort_idx = 2", "修改按钮",
          "修改", 2},
         {"update item_shop set item_type = 21, sub_type = 22 where sort_idx = 2", "删除按钮",
@@ -353,6 +349,9 @@ TEST_F(SingleItemEditor, AChangeOfARowThatNoLongerHoldsTheListedGoodChangesNothi
             编辑框3.SetText("777");
             const std::string subject = 超级列表框1.CellText(1, c.subjectColumn);
             testing_support::RunOnShopFile(shop_.ShopFile(), c.meanwhile);
+            if (c.meanwhile == kAddGood) {
+                testing_support::RenumberShopFile(shop_.ShopFile());
+            }
             const std::vector<ShopTableRow> before = shop_.Rows();
 
             Click(c.button);

@@ -132,6 +132,14 @@ std::vector<std::vector<long long>> QueryShopFile(const std::filesystem::path& f
     return rows;
 }
 
+void RenumberShopFile(const std::filesystem::path& file) {
+    RunOnShopFile(file,
+                  "update item_shop set sort_idx = (select count(*) from item_shop b where "
+                  "b.item_type < item_shop.item_type or (b.item_type = item_shop.item_type and "
+                  "(b.sub_type < item_shop.sub_type or (b.sub_type = item_shop.sub_type and "
+                  "b.item_guid <= item_shop.item_guid))))");
+}
+
 long long NumberFromShopFile(const std::filesystem::path& file, const std::string& query) {
     const auto rows = QueryShopFile(file, query);
     return rows.empty() || rows.front().empty() ? 0 : rows.front().front();

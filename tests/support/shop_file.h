@@ -27,6 +27,9 @@ std::vector<ShopTableRow> ReadShopFile(const std::filesystem::path& file);
 
 // Runs statements (separated by ";") on the SQLite file.
 void RunOnShopFile(const std::filesystem::path& file, const std::string& statements);
+// Gives the rows sort_idx 1 to N in the order of item_type, sub_type and item_guid, as another
+// program's renumbering does.
+void RenumberShopFile(const std::filesystem::path& file);
 // The rows of query, each column as a whole number.
 std::vector<std::vector<long long>> QueryShopFile(const std::filesystem::path& file,
                                                   const std::string& query);
