@@ -2,6 +2,19 @@
 
 #include "window/program_globals.h"
 
+namespace {
+
+// words with its "{}" replaced by count.
+std::string Counted(std::string words, int count) {
+    const std::size_t mark = words.find("{}");
+    if (mark != std::string::npos) {
+        words.replace(mark, 2, std::to_string(count));
+    }
+    return words;
+}
+
+}  // namespace
+
 bool StatementRejections::Check() {
     return CheckRowChanged({});
 }
@@ -45,18 +58,6 @@ std::string LastStatementFailure(const std::string& noRowReason) {
     }
     return {};
 }
-
-namespace {
-
-std::string Counted(std::string words, int count) {
-    const std::size_t mark = words.find("{}");
-    if (mark != std::string::npos) {
-        words.replace(mark, 2, std::to_string(count));
-    }
-    return words;
-}
-
-}  // namespace
 
 std::string RejectionsText(const StatementRejections& rejections, const RejectionWords& words) {
     std::string text;
