@@ -45,16 +45,10 @@ std::string RejectionReport(const StatementRejections& rejections) {
     if (!rejections.Any()) {
         return {};
     }
-    std::string report = "商城的备份文件导入完毕!";
-    if (rejections.Count() > 0) {
-        report += " 但有 " + std::to_string(rejections.Count()) +
-                  " 条语句被数据库拒绝, 第一条的原因: " + rejections.FirstReason();
-    }
-    if (rejections.UnknownCount() > 0) {
-        report += " 另有 " + std::to_string(rejections.UnknownCount()) + " 条语句" +
-                  kOutcomeUnknown + "第一条的原因: " + rejections.FirstUnknownReason();
-    }
-    return report;
+    const std::string unknown = " 另有 {} 条语句" + std::string(kOutcomeUnknown) + "第一条的原因: ";
+    return "商城的备份文件导入完毕!" +
+           RejectionsText(rejections,
+                          {" 但有 {} 条语句被数据库拒绝, 第一条的原因: ", unknown, unknown});
 }
 
 }  // namespace

@@ -92,34 +92,31 @@ void InsertBatchRow(std::int32_t k, std::int32_t itemGuid, BatchAddTally& tally)
 // says what became of it, judged by the tally before (at) and after it.
 void ShowProgress(const std::string& item, const BatchAddTally& at, const BatchAddTally& tally,
                   std::int64_t total, std::int64_t left) {
-    const char* outcome = tally.inserted > at.inserted                       ? "添加完毕!"
-                          : tally.rejections.Count() > at.rejections.Count() ? "添加失败!"
-                                                                             : "已跳过!";
-    MainWindow.SetTitle(ProgressTitle(item, outcome, total, left));
+    const bool skipped = tally.inserted == at.inserted &&
+                         tally.rejections.Count() == at.rejections.Count() &&
+                         tally.rejections.UnknownCount() == at.rejections.UnknownCount();
+    MainWindow.SetTitle(ProgressTitle(
+        item, skipped ? "已跳过!" : RowOutcome("添加", at.rejections, tally.rejections), total,
+        left));
 }
 
 // "另有<n>个添加失败! <first reason>" when rows failed, and "另有<n>个添加结果未知, 可能已执行!
 // <first reason>" when rows may have been added; else nothing.
 std::string RejectedRowsNote(const BatchAddTally& tally) {
-    const StatementRejections& rejections = tally.rejections;
-    std::string note;
-    if (rejections.Count() > 0) {
-        note =
-            "另有" + std::to_string(rejections.Count()) + "个添加失败! " + rejections.FirstReason();
-    }
-    if (rejections.UnknownCount() > 0) {
-        note += (note.empty() ? "" : "  ") + std::string("另有") +
-                std::to_string(rejections.UnknownCount()) + "个添加" + kOutcomeUnknown +
-                rejections.FirstUnknownReason();
-    }
-    return note;
+    const std::string unknown = std::string("个添加") + kOutcomeUnknown;
+    return RejectionsText(tally.rejections,
+                          {"另有{}个添加失败! ", "另有{}" + unknown, "  另有{}" + unknown});
 }
 
 // Writes the closing text, resets the panel and, unless 选择框2 is ticked, renumbers. When rows
 // were rejected the closing text is written again after the renumbering's own texts, so that
 // the failure stays in view.
 void FinishBatchAdd(const std::string& closingText, const BatchAddTally& tally) {
-    MainWindow.SetTitle(closingText);
+    if (tally.rejections.Any()) {
+        ShowFailureTitle(closingText);
+    } else {
+        MainWindow.SetTitle(closingText);
+    }
     选择框1.SetTicked(false);
     编辑框1.SetEnabled(true);
     分组框2.SetWidth(232);
@@ -129,7 +126,7 @@ void FinishBatchAdd(const std::string& closingText, const BatchAddTally& tally) 
     }
     const std::string laterFailure = RenumberSortIndex();
     if (tally.rejections.Any()) {
-        MainWindow.SetTitle(FailureTitle(closingText, laterFailure));
+        ShowFailureTitle(closingText, laterFailure);
     }
 }
 

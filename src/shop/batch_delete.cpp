@@ -3,7 +3,6 @@
 #include "shop/failure_title.h"
 #include "shop/statement_rejections.h"
 #include "shop/ticked_rows.h"
-#include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -15,20 +14,16 @@ void BatchDeleteTicked() {
     }
     批量删除.SetEnabled(false);
     StatementRejections rejections;
-    WalkTickedRows(ticked, "删除完毕!", [&rejections](const std::string& id) {
-        const std::optional<std::int32_t> key = WholeNumber32(id);
-        if (!key) {
-            rejections.Refuse(NotAWholeNumber("ID " + id));
-            return;
-        }
-        ShopRecordset->Open("delete from item_shop where sort_idx=?", *ShopConnection, true,
-                            {*key});
-        rejections.CheckRowChanged(id);
+    WalkTickedRows(ticked, "删除", rejections, [&rejections](const ListedRow& row) {
+        ShopRecordset->Open(
+            "delete from item_shop where sort_idx=? and item_guid=? and item_type=? and sub_type=?",
+            *ShopConnection, true, FindingListedRow({}, row));
+        rejections.CheckRowChanged(ListedGoodGone(row));
     });
+    ShopRecordset->Close();
     if (MainWindow.CloseRequested()) {
         return;
     }
-    ShopRecordset->Close();
     选择框1.SetTicked(false);
     批量删除.SetEnabled(true);
     std::string reloadFailure;
@@ -37,7 +32,6 @@ void BatchDeleteTicked() {
     }
     // After the reload's own texts, so that the failure stays in view.
     if (rejections.Any()) {
-        MainWindow.SetTitle(
-            FailureTitle(TickedRowsRejectedText("删除", ticked, rejections), reloadFailure));
+        ShowFailureTitle(TickedRowsRejectedText("删除", ticked, rejections), reloadFailure);
     }
 }

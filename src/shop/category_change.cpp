@@ -4,13 +4,11 @@
 
 #include "shop/category_table.h"
 #include "shop/category_view.h"
-#include "shop/editor_inputs.h"
 #include "shop/failure_title.h"
 #include "shop/renumbering.h"
 #include "shop/shop_table.h"
 #include "shop/statement_rejections.h"
 #include "shop/ticked_rows.h"
-#include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
 
@@ -19,24 +17,15 @@ namespace {
 constexpr int kHotSellItemType = 1;
 constexpr int kHotSellSubType = 4;
 
-// Moves the row with sort_idx id to (itemType, subType), or copies it into 热销. An empty id (no
-// row selected) names no row, so no statement runs for it; an id that is no whole number, or
-// that no row carries any more (deleted or renumbered meanwhile), is counted as failed.
-void ChangeRow(int itemType, int subType, const std::string& id, bool copy,
+// Moves the row to (itemType, subType), or copies it into 热销; a row that no longer holds the
+// good the list showed is counted as failed and left alone.
+void ChangeRow(int itemType, int subType, const ListedRow& row, bool copy,
                StatementRejections& rejections) {
-    if (id.empty()) {
-        return;
-    }
-    const std::optional<std::int32_t> key = WholeNumber32(id);
-    if (!key) {
-        rejections.Refuse(NotAWholeNumber("ID " + id));
-        return;
-    }
     if (copy) {
-        const std::optional<ShopStatement> insert = BuildHotSellCopyInsert(id);
+        const std::optional<ShopStatement> insert = BuildHotSellCopyInsert(row);
         if (!insert) {
             const std::string& error = ShopRecordset->LastStatementError();
-            rejections.Refuse(error.empty() ? NoRowWithId(id) : error);
+            rejections.Refuse(error.empty() ? ListedGoodGone(row) : error);
             return;
         }
         ShopRecordset->Open(insert->text, *ShopConnection, true, insert->parameters);
@@ -44,9 +33,10 @@ void ChangeRow(int itemType, int subType, const std::string& id, bool copy,
     } else {
         const int hot = itemType == kHotSellItemType && subType == kHotSellSubType ? 1 : 0;
         ShopRecordset->Open(
-            "update item_shop set item_type=?,sub_type=?,hot_sell=? where sort_idx=?",
-            *ShopConnection, true, {itemType, subType, hot, *key});
-        rejections.CheckRowChanged(id);
+            "update item_shop set item_type=?,sub_type=?,hot_sell=? where sort_idx=? and "
+            "item_guid=? and item_type=? and sub_type=?",
+            *ShopConnection, true, FindingListedRow({itemType, subType, hot}, row));
+        rejections.CheckRowChanged(ListedGoodGone(row));
     }
 }
 
@@ -65,35 +55,38 @@ std::string RenumberAndReload() {
     return failure;
 }
 
-void ChangeSelectedRow(int itemType, int subType, const std::string& id, bool copy) {
+// The selected row (-1: none, and then no statement runs for it).
+void ChangeSelectedRow(int itemType, int subType, int row, bool copy) {
     StatementRejections rejections;
-    ChangeRow(itemType, subType, id, copy, rejections);
+    if (!超级列表框1.CellText(row, 0).empty()) {
+        ChangeListedRow(row, rejections, [&](const ListedRow& listed) {
+            ChangeRow(itemType, subType, listed, copy, rejections);
+        });
+    }
     MainWindow.ProcessMessages();
+    const std::string unknown = std::string("更换出售类型") + kOutcomeUnknown;
+    const std::string failure =
+        RejectionsText(rejections, {"更换出售类型失败! ", unknown, unknown});
     const std::string status =
-        (rejections.Count() > 0 ? "更换出售类型失败! " + rejections.FirstReason()
-         : rejections.UnknownCount() > 0
-             ? "更换出售类型" + std::string(kOutcomeUnknown) + rejections.FirstUnknownReason()
-             : std::string("更换出售类型完毕!")) +
-        "   " + TitleText;
+        (failure.empty() ? std::string("更换出售类型完毕!") : failure) + "   " + TitleText;
     MainWindow.SetTitle(status);
     const std::string laterFailure = RenumberAndReload();
     if (rejections.Any()) {
-        MainWindow.SetTitle(FailureTitle(status, laterFailure));
+        ShowFailureTitle(status, laterFailure);
     }
 }
 
 void ChangeTickedRows(int itemType, int subType, bool copy, int ticked) {
     StatementRejections rejections;
-    WalkTickedRows(ticked, "更换完毕!", [&](const std::string& id) {
-        ChangeRow(itemType, subType, id, copy, rejections);
+    WalkTickedRows(ticked, "更换", rejections, [&](const ListedRow& row) {
+        ChangeRow(itemType, subType, row, copy, rejections);
     });
     if (MainWindow.CloseRequested()) {
         return;
     }
     const std::string laterFailure = RenumberAndReload();
     if (rejections.Any()) {
-        MainWindow.SetTitle(
-            FailureTitle(TickedRowsRejectedText("更换", ticked, rejections), laterFailure));
+        ShowFailureTitle(TickedRowsRejectedText("更换", ticked, rejections), laterFailure);
     }
 }
 
@@ -104,7 +97,7 @@ void ShowCategoryPopupMenu() {
 }
 
 void MoveSelectedToCategory(int itemType, int subType) {
-    ChangeItemCategory(itemType, subType, SelectedRowKey());
+    ChangeItemCategory(itemType, subType, 超级列表框1.SelectedRow());
 }
 
 void MoveOrCopySelectedToHotSell() {
@@ -113,31 +106,29 @@ void MoveOrCopySelectedToHotSell() {
         ",移动商品到热销。",
         "请选择热销商品移动方式", platform::gui::kMbYesNo);
     if (answer == platform::gui::kIdYes || answer == platform::gui::kIdNo) {
-        ChangeItemCategory(kHotSellItemType, kHotSellSubType, SelectedRowKey(),
+        ChangeItemCategory(kHotSellItemType, kHotSellSubType, 超级列表框1.SelectedRow(),
                            answer == platform::gui::kIdYes);
     }
 }
 
-void ChangeItemCategory(int itemType, int subType, const std::string& id, bool copy) {
+void ChangeItemCategory(int itemType, int subType, int row, bool copy) {
     const int ticked = CountTickedRows();
     if (ticked < 2) {
-        ChangeSelectedRow(itemType, subType, id, copy);
+        ChangeSelectedRow(itemType, subType, row, copy);
     } else {
         ChangeTickedRows(itemType, subType, copy, ticked);
     }
 }
 
-std::optional<ShopStatement> BuildHotSellCopyInsert(const std::string& id) {
-    const std::optional<std::int32_t> key = WholeNumber32(id);
-    if (!key) {
-        return std::nullopt;
-    }
+std::optional<ShopStatement> BuildHotSellCopyInsert(const ListedRow& row) {
     ShopRecordset->Open("select count(*) from item_shop", *ShopConnection, true);
     const auto rowCount =
         static_cast<std::int64_t>(platform::automation::NumberOf(ShopRecordset->GetFieldValue("")));
     std::optional<ShopStatement> insert;
-    if (ShopRecordset->Open("select * from item_shop where sort_idx=?", *ShopConnection, true,
-                            {*key}) &&
+    if (ShopRecordset->Open(
+            "select * from item_shop where sort_idx=? and item_guid=? and item_type=? and "
+            "sub_type=?",
+            *ShopConnection, true, FindingListedRow({}, row)) &&
         ShopRecordset->RecordCount() > 0) {
         const auto field = [](const char* column) { return ShopRecordset->GetFieldValue(column); };
         insert = ShopStatement{

@@ -6,6 +6,7 @@
 
 #include "db/AdoRecordset.h"
 #include "platform/gui/handlers.h"
+#include "shop/listed_row.h"
 
 // A statement and the values for its "?" marks.
 struct ShopStatement {
@@ -23,15 +24,16 @@ void MoveSelectedToCategory(int itemType, int subType);
 // The leaf 热销: asks whether to copy or to move, then does so.
 void MoveOrCopySelectedToHotSell();
 
-// Changes the category of the row with sort_idx id, or copies it into 热销 when copy is true;
-// with two or more ticked rows, of every ticked row instead. Then renumbers and reloads. Rows
-// whose statement the database rejected are counted and named in the window title at the end.
-void ChangeItemCategory(int itemType, int subType, const std::string& id, bool copy = false);
+// Changes the category of list row `row` (-1: none), or copies it into 热销 when copy is true;
+// with two or more ticked rows, of every ticked row instead. Then renumbers and reloads. A row
+// changes only while item_shop still holds it as the list showed it (see ListedRow). Rows whose
+// statement failed are counted and named in the window title at the end.
+void ChangeItemCategory(int itemType, int subType, int row, bool copy = false);
 
-// The row INSERT that copies the row with sort_idx id into 热销 with sort_idx = the table's row
-// count + 1, or nothing when there is no such row or id is no whole number. Runs two queries and
+// The row INSERT that copies the listed row into 热销 with sort_idx = the table's row count + 1,
+// or nothing when item_shop no longer holds that row as the list showed it. Runs two queries and
 // leaves ShopRecordset closed.
-std::optional<ShopStatement> BuildHotSellCopyInsert(const std::string& id);
+std::optional<ShopStatement> BuildHotSellCopyInsert(const ListedRow& row);
 
 // Binds the right-click handler and the 32 leaves of CategoryTable.
 void AddCategoryChangeHandlers(platform::gui::Handlers& handlers);

@@ -64,10 +64,15 @@ void ResetSubTabsOnMainTabEvent(int) {
 void IgnoreSubTabEvent(int) {}
 
 void ReloadAfterImport() {
+    // A failure that an operation after the import showed stays in view; else the import's own.
+    std::string kept = FailureInView();
+    if (kept.empty()) {
+        kept = importReport;
+    }
     const std::string reloadFailure = RefreshCategoryView();
     时钟1.SetInterval(0);
-    if (!importReport.empty()) {
-        MainWindow.SetTitle(FailureTitle(importReport, reloadFailure));
+    if (!kept.empty()) {
+        ShowFailureTitle(kept, reloadFailure);
     }
 }
 

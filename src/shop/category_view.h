@@ -24,8 +24,8 @@ void ResetSubTabsOnMainTabEvent(int ignored);
 // Second notification of 高级选择夹2: nothing to do.
 void IgnoreSubTabEvent(int ignored);
 
-// Tick of 时钟1, armed once by an import: reloads and stops the timer; then writes the import's
-// report again when it has one.
+// Tick of 时钟1, armed once by an import: reloads and stops the timer; then writes again the
+// failure in view before the reload (FailureInView), or else the import's report when it has one.
 void ReloadAfterImport();
 // The import's report of what failed, which the timer's reload keeps in view; the empty text
 // when nothing failed.

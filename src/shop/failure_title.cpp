@@ -1,8 +1,13 @@
 #include "shop/failure_title.h"
 
+#include "window/main_window_form.h"
 #include "window/program_globals.h"
 
 namespace {
+
+// The failure last written by ShowFailureTitle, and the title it wrote.
+std::string shownFailure;
+std::string shownTitle;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -25,4 +30,19 @@ std::string FailureTitle(const std::string& failure, const std::string& laterFai
         return failure;
     }
     return first + "  " + laterFailure;
+}
+
+void ShowFailureTitle(const std::string& failure, const std::string& laterFailure) {
+    shownFailure = failure;
+    shownTitle = FailureTitle(failure, laterFailure);
+    MainWindow.SetTitle(shownTitle);
+}
+
+std::string FailureInView() {
+    return !shownTitle.empty() && MainWindow.Title() == shownTitle ? shownFailure : std::string();
+}
+
+void ForgetFailureInView() {
+    shownFailure.clear();
+    shownTitle.clear();
 }

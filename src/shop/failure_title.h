@@ -9,3 +9,12 @@
 // TitleText, it is written once, at the end; a laterFailure already part of failure is not
 // repeated.
 std::string FailureTitle(const std::string& failure, const std::string& laterFailure);
+
+// Writes FailureTitle(failure, laterFailure) into the window title and remembers failure with it,
+// so that a reload that comes later by itself (the import's timer) can keep it in view.
+void ShowFailureTitle(const std::string& failure, const std::string& laterFailure = {});
+// The failure that ShowFailureTitle wrote last, while its title is still the window's; else the
+// empty text.
+std::string FailureInView();
+// Forgets that failure (the program's globals are reset).
+void ForgetFailureInView();

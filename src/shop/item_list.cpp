@@ -4,6 +4,7 @@
 
 #include "shop/current_category.h"
 #include "shop/item_catalogue.h"
+#include "shop/listed_row.h"
 #include "shop/whole_numbers.h"
 #include "window/main_window_form.h"
 #include "window/program_globals.h"
@@ -51,6 +52,7 @@ std::string FillItemList(const ParameterisedStatement& select) {
         failure = ShopRecordset->LastStatementError();
     }
     超级列表框1.SetListItemData(EncodeItemListRows());
+    SetListedCategory(codes);
     ShopRecordset->Close();
     // A category that could not be read is not shown as an empty one.
     if (!failure.empty()) {

@@ -17,7 +17,8 @@ struct ParameterisedStatement {
 };
 
 // Counts the rows of CurrentCategory into CurrentCategory.ItemCount, runs select (the rows of
-// that category) on ShopRecordset, hands all its rows to 超级列表框1 in one assignment, closes
+// that category) on ShopRecordset, hands all its rows to 超级列表框1 in one assignment (and
+// remembers that category as the list's, see ListedRow), closes
 // the recordset, writes the count into the title (or, when the database rejected either
 // statement, its reason) and makes 编辑框1 to 编辑框4 and 添加按钮 available. Returns that title
 // when the category could not be read, else the empty text.

@@ -38,10 +38,9 @@ std::string RenumberSortIndex() {
     // The reload writes status texts of its own; the failure is written after it so that it
     // stays in view.
     const std::string reloadFailure = RefreshCategoryView();
-    const std::string failure =
-        FailureTitle("物品序列号重新计算" + outcome + "   " + TitleText, reloadFailure);
-    MainWindow.SetTitle(failure);
-    return failure;
+    const std::string failure = "物品序列号重新计算" + outcome + "   " + TitleText;
+    ShowFailureTitle(failure, reloadFailure);
+    return FailureTitle(failure, reloadFailure);
 }
 
 void RenumberOnSortButton() {

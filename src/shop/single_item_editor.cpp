@@ -10,6 +10,7 @@
 #include "shop/editor_inputs.h"
 #include "shop/failure_title.h"
 #include "shop/hot_sell_flag.h"
+#include "shop/listed_row.h"
 #include "shop/provisional_sort_index.h"
 #include "shop/shop_table.h"
 #include "shop/statement_rejections.h"
@@ -56,19 +57,20 @@ std::optional<ItemValues> AskForItemValues() {
     return ItemValues{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
 }
 
-// The sort_idx of the selected row. Without a selected row the key is empty and noRowMessage asks
-// for one (SQL Server would take an empty key as 0); a key that is no whole number is refused.
-std::optional<std::int32_t> AskForSelectedRowKey(const char* noRowMessage) {
-    const std::string key = SelectedRowKey();
-    if (key.empty()) {
+// The selected row as the list's load read it. Without a selected row noRowMessage asks for one
+// (SQL Server would take an empty key as 0); a row whose ID or 物品ID is no whole number is
+// refused.
+std::optional<ListedRow> AskForSelectedRow(const char* noRowMessage) {
+    if (SelectedRowKey().empty()) {
         MainWindow.MessageBox(noRowMessage);
         return std::nullopt;
     }
-    const std::optional<std::int32_t> number = WholeNumber32(key);
-    if (!number) {
-        MainWindow.MessageBox(NotAWholeNumber("所选商品的ID"));
+    std::string refusal;
+    const std::optional<ListedRow> row = ReadListedRow(超级列表框1.SelectedRow(), refusal);
+    if (!row) {
+        MainWindow.MessageBox(refusal);
     }
-    return number;
+    return row;
 }
 
 // 编辑框1 to 编辑框4 and the three item buttons; a double-click also unlocks 排序按钮, which a
@@ -88,13 +90,14 @@ void SetItemControlsEnabled(bool enabled) {
 
 // Runs the statement of an add, modify or delete and reports it in the title as
 // "本条数据[subject]<action>完毕!", or as failed with the reason: the database's, or for a modify
-// or delete (rowId, the sort_idx it is for) that it changed no row; or as of unknown outcome when
-// the server did not answer in time or the connection was lost while it ran. A failure is written
-// again after the reload, so that it stays in view.
+// or delete noRowReason when it changed no row; or as of unknown outcome when the server did not
+// answer in time or the connection was lost while it ran. A failure is written again after the
+// reload, so that it stays in view.
 void RunItemChange(const std::string& statement, const StatementParameters& parameters,
-                   const char* action, const std::string& subject, const std::string& rowId = {}) {
+                   const char* action, const std::string& subject,
+                   const std::string& noRowReason = {}) {
     ShopRecordset->Open(statement, *ShopConnection, true, parameters);
-    const std::string error = LastStatementFailure(rowId);
+    const std::string error = LastStatementFailure(noRowReason);
     const std::string outcome = error.empty() ? "完毕!" : FailedChangeOutcome(error);
     const std::string status = "本条数据[" + subject + "]" + action + outcome;
     编辑框1.SetText("");
@@ -104,11 +107,15 @@ void RunItemChange(const std::string& statement, const StatementParameters& para
     SetItemControlsEnabled(false);
     MainWindow.ProcessMessages();
     ShopRecordset->Close();
-    MainWindow.SetTitle(status);
+    if (error.empty()) {
+        MainWindow.SetTitle(status);
+    } else {
+        ShowFailureTitle(status);
+    }
     if (!选择框2.Ticked()) {
         const std::string reloadFailure = RefreshCategoryView();
         if (!error.empty()) {
-            MainWindow.SetTitle(FailureTitle(status, reloadFailure));
+            ShowFailureTitle(status, reloadFailure);
         }
     }
 }
@@ -165,28 +172,32 @@ void ModifySelectedItem() {
         return;
     }
     const int hot = HotSellValue();
-    const std::optional<std::int32_t> key = AskForSelectedRowKey("请先选择需要修改的商品");
-    if (!key) {
+    const std::optional<ListedRow> row = AskForSelectedRow("请先选择需要修改的商品");
+    if (!row) {
         return;
     }
     RunItemChange(
         "update item_shop set item_guid = ?, batch_size = ?, batch_price = ?, "
-        "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where sort_idx = ?",
-        {values->id, values->quantity, values->price, values->discountPrice, values->validity, hot,
-         *key},
-        "修改", 编辑框1.Text(), std::to_string(*key));
+        "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where sort_idx = ? and "
+        "item_guid = ? and item_type = ? and sub_type = ?",
+        FindingListedRow({values->id, values->quantity, values->price, values->discountPrice,
+                          values->validity, hot},
+                         *row),
+        "修改", 编辑框1.Text(), ListedGoodGone(*row));
 }
 
 void DeleteSelectedItem() {
     if (AskIfEmpty(编辑框1, "请输入ID")) {
         return;
     }
-    const std::optional<std::int32_t> key = AskForSelectedRowKey("请先选择需要删除的商品");
-    if (!key) {
+    const std::optional<ListedRow> row = AskForSelectedRow("请先选择需要删除的商品");
+    if (!row) {
         return;
     }
     // The list shows the row until the reload that follows.
     const std::string name = 超级列表框1.CellText(超级列表框1.SelectedRow(), 1);
-    RunItemChange("delete from item_shop where sort_idx = ?", {*key}, "删除", name,
-                  std::to_string(*key));
+    RunItemChange(
+        "delete from item_shop where sort_idx = ? and item_guid = ? and item_type = ? and "
+        "sub_type = ?",
+        FindingListedRow({}, *row), "删除", name, ListedGoodGone(*row));
 }

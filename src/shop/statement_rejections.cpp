@@ -2,12 +2,25 @@
 
 #include "window/program_globals.h"
 
+namespace {
+
+// words with its "{}" replaced by count.
+std::string Counted(std::string words, int count) {
+    const std::size_t mark = words.find("{}");
+    if (mark != std::string::npos) {
+        words.replace(mark, 2, std::to_string(count));
+    }
+    return words;
+}
+
+}  // namespace
+
 bool StatementRejections::Check() {
     return CheckRowChanged({});
 }
 
-bool StatementRejections::CheckRowChanged(const std::string& id) {
-    const std::string reason = LastStatementFailure(id);
+bool StatementRejections::CheckRowChanged(const std::string& noRowReason) {
+    const std::string reason = LastStatementFailure(noRowReason);
     if (reason.empty()) {
         return true;
     }
@@ -39,17 +52,26 @@ std::string FailedChangeOutcome(const std::string& reason) {
     return (ShopRecordset->LastStatementOutcomeUnknown() ? kOutcomeUnknown : "失败! ") + reason;
 }
 
-std::string LastStatementFailure(const std::string& rowId) {
+std::string LastStatementFailure(const std::string& noRowReason) {
     const std::string& error = ShopRecordset->LastStatementError();
-    if (!error.empty() || rowId.empty()) {
+    if (!error.empty() || noRowReason.empty()) {
         return error;
     }
     if (ShopRecordset->RecordsAffected() == 0) {
-        return NoRowWithId(rowId);
+        return noRowReason;
     }
     return {};
 }
 
-std::string NoRowWithId(const std::string& rowId) {
-    return "数据库中没有ID为" + rowId + "的商品";
+std::string RejectionsText(const StatementRejections& rejections, const RejectionWords& words) {
+    std::string text;
+    if (rejections.Count() > 0) {
+        text = Counted(words.failed, rejections.Count()) + rejections.FirstReason();
+    }
+    if (rejections.UnknownCount() > 0) {
+        text += Counted(rejections.Count() > 0 ? words.unknownAfterFailed : words.unknown,
+                        rejections.UnknownCount()) +
+                rejections.FirstUnknownReason();
+    }
+    return text;
 }

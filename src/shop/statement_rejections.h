@@ -18,9 +18,9 @@ public:
     // Looks at the change that ShopRecordset ran last: true when the database took it,
     // otherwise counts it as failed or as of unknown outcome and returns false.
     bool Check();
-    // As Check, for an UPDATE or DELETE of the row with sort_idx id: one that the database took
-    // but that changed no row (deleted or renumbered meanwhile) is counted as failed too.
-    bool CheckRowChanged(const std::string& id);
+    // As Check, for an UPDATE or DELETE of one row: one that the database took but that changed
+    // no row (the row deleted or changed meanwhile) is counted as failed too, for noRowReason.
+    bool CheckRowChanged(const std::string& noRowReason);
     // Looks at a read that ShopRecordset ran last for a change: when it failed, the change is
     // counted as failed, whatever became of the read.
     void CheckRead();
@@ -42,9 +42,18 @@ private:
 };
 
 // Why the statement that ShopRecordset ran last did not do its work: the database's error text;
-// for an UPDATE or DELETE of the row with sort_idx rowId (when not empty), also that it changed
-// no row. Empty when it did its work, or when the driver does not tell how many rows it changed.
-std::string LastStatementFailure(const std::string& rowId = {});
+// for an UPDATE or DELETE of one row (noRowReason not empty), noRowReason when it changed no row.
+// Empty when it did its work, or when the driver does not tell how many rows it changed.
+std::string LastStatementFailure(const std::string& noRowReason = {});
 
-// The reason given for a change of the row with sort_idx rowId when no row carries that sort_idx.
-std::string NoRowWithId(const std::string& rowId);
+// How a text words the statements that failed and those of unknown outcome; "{}" stands for the
+// count.
+struct RejectionWords {
+    std::string failed;              // before the first failure's reason
+    std::string unknown;             // before the first unknown outcome's reason, when none failed
+    std::string unknownAfterFailed;  // the same, after the failures
+};
+
+// "<failed><first reason>" when statements failed, then "<unknown><first reason>" when some may
+// have been carried out; the empty text when neither.
+std::string RejectionsText(const StatementRejections& rejections, const RejectionWords& words);

@@ -14,35 +14,30 @@ int CountTickedRows() {
     return ticked;
 }
 
-void WalkTickedRows(int total, const std::string& done,
-                    const std::function<void(const std::string& id)>& change) {
+void WalkTickedRows(int total, const std::string& action, StatementRejections& rejections,
+                    const std::function<void(const ListedRow& row)>& change) {
     const int rows = 超级列表框1.RowCount();
     int handled = 0;
     for (int row = 0; row < rows; ++row) {
         if (!超级列表框1.Ticked(row)) {
             continue;
         }
-        change(超级列表框1.CellText(row, 0));
+        const StatementRejections before = rejections;
+        ChangeListedRow(row, rejections, change);
         MainWindow.ProcessMessages();
         if (MainWindow.CloseRequested()) {
             return;
         }
         ++handled;
-        MainWindow.SetTitle(
-            ProgressTitle(超级列表框1.CellText(row, 1), done, total, total - handled));
+        MainWindow.SetTitle(ProgressTitle(超级列表框1.CellText(row, 1),
+                                          RowOutcome(action, before, rejections), total,
+                                          total - handled));
     }
 }
 
 std::string TickedRowsRejectedText(const std::string& action, int total,
                                    const StatementRejections& rejections) {
-    std::string text = "批量" + action + "完毕!共" + std::to_string(total) + "条,";
-    if (rejections.Count() > 0) {
-        text += "其中" + std::to_string(rejections.Count()) + "条失败! " + rejections.FirstReason();
-    }
-    if (rejections.UnknownCount() > 0) {
-        text += (rejections.Count() > 0 ? "  另有" : "其中") +
-                std::to_string(rejections.UnknownCount()) + "条" + kOutcomeUnknown +
-                rejections.FirstUnknownReason();
-    }
-    return text;
+    const std::string unknown = std::string("条") + kOutcomeUnknown;
+    return "批量" + action + "完毕!共" + std::to_string(total) + "条," +
+           RejectionsText(rejections, {"其中{}条失败! ", "其中{}" + unknown, "  另有{}" + unknown});
 }

@@ -2,6 +2,7 @@
 
 #include "shop/category_view.h"
 #include "shop/current_category.h"
+#include "shop/failure_title.h"
 #include "shop/item_catalogue.h"
 #include "window/connection_settings.h"
 #include "window/scrambler_key.h"
@@ -20,6 +21,7 @@ void CreateProgramGlobals() {
     TitleText.clear();
     ExportBuffer.clear();
     KeepImportReportAfterReload({});
+    ForgetFailureInView();
 }
 
 void ReleaseProgramGlobals() {
@@ -32,4 +34,5 @@ void ReleaseProgramGlobals() {
     ExportBuffer.clear();
     ScramblerKey = {};
     KeepImportReportAfterReload({});
+    ForgetFailureInView();
 }

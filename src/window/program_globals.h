@@ -35,6 +35,6 @@ extern std::string ExportBuffer;
 void CreateProgramGlobals();
 // Destroys ShopRecordset, then ShopConnection (each releases its objects before it
 // uninitialises COM), then empties CurrentCategory, TitleText, ItemCatalogue,
-// ConnectionSettings, ExportBuffer and ScramblerKey, and forgets an import's report. The
-// program's exit routine.
+// ConnectionSettings, ExportBuffer and ScramblerKey, and forgets an import's report and the
+// failure last shown. The program's exit routine.
 void ReleaseProgramGlobals();

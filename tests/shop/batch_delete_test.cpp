@@ -106,6 +106,7 @@ TEST(BatchDeleteTicked, WithoutReloadTheDeletedRowsStayListed) {
     EXPECT_EQ(Gbk(titles.Titles().back()), Gbk("本条数据[" + names[0] + "]删除完毕!共2条.还剩0条"));
 }
 
+// The countdown says which row failed; the closing title counts it and gives the reason.
 TEST(BatchDeleteTicked, RejectedDeletesAreCountedInTheClosingTitle) {
     ShopWindow shop(Goods());
     testing_support::RunOnShopFile(shop.ShopFile(),
@@ -114,11 +115,21 @@ TEST(BatchDeleteTicked, RejectedDeletesAreCountedInTheClosingTitle) {
                                    "stays'); end");
     OpenWithAdvancedMode(shop);
     testing_support::TickRows({0, 1, 2});
+    const std::vector<std::string> names = testing_support::ListedNames({0, 1, 2});
     testing_support::TitleRecorder titles;
 
     testing_support::Click("批量删除");
 
     EXPECT_EQ(Guids(shop), (std::vector<long long>{102, 104, 105, 301}));
+    const std::string countdown[] = {"本条数据[" + names[0] + "]删除完毕!共3条.还剩2条",
+                                     "本条数据[" + names[1] + "]删除失败!共3条.还剩1条",
+                                     "本条数据[" + names[2] + "]删除完毕!共3条.还剩0条"};
+    int previous = -1;
+    for (int row = 0; row < 3; ++row) {
+        const int at = testing_support::IndexOf(titles, countdown[row]);
+        EXPECT_GT(at, previous) << "row " << row;
+        previous = at;
+    }
     ASSERT_FALSE(titles.Titles().empty());
     const std::string last = titles.Titles().back();
     const std::string closing = "批量删除完毕!共3条,其中1条失败! ";
@@ -140,7 +151,8 @@ TEST(BatchDeleteTicked, ARowRenumberedMeanwhileCountsAsFailed) {
 
     EXPECT_EQ(Guids(shop), (std::vector<long long>{104, 105, 301, 102}));
     EXPECT_EQ(Gbk(testing_support::LastOf(titles)),
-              Gbk("批量删除完毕!共3条,其中1条失败! 数据库中没有ID为2的商品"));
+              Gbk("批量删除完毕!共3条,其中1条失败! 数据库的本分类中没有ID为2、物品ID为102的商品, "
+                  "列表读取后它已被改动或删除"));
 }
 
 TEST(BatchDeleteTicked, ClickOnAnotherTabDuringThePassRunsAfterIt) {

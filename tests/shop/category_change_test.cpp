@@ -226,8 +226,10 @@ TEST(CategoryChange, RejectedSingleMoveIsReportedAfterTheReloads) {
 TEST(CategoryChange, ARowGoneMeanwhileIsReportedAsFailed) {
     const std::string deleteIt = "delete from item_shop where sort_idx = 2";
     const std::string renumberIt = "update item_shop set sort_idx = 12 where sort_idx = 2";
-    const std::string single = "更换出售类型失败! 数据库中没有ID为2的商品   ";
-    const std::string ticked = "批量更换完毕!共3条,其中1条失败! 数据库中没有ID为2的商品";
+    const std::string gone =
+        "数据库的本分类中没有ID为2、物品ID为102的商品, 列表读取后它已被改动或删除";
+    const std::string single = "更换出售类型失败! " + gone + "   ";
+    const std::string ticked = "批量更换完毕!共3条,其中1条失败! " + gone;
     struct Case {
         bool tickRows;  // rows 0 to 2 ticked, else row 1 selected alone
         const char* group;
@@ -264,6 +266,35 @@ TEST(CategoryChange, ARowGoneMeanwhileIsReportedAsFailed) {
         using Placements = std::vector<std::vector<long long>>;
         const Placements expected = c.meanwhile == deleteIt ? Placements() : Placements{{1, 2, 0}};
         EXPECT_EQ(Placement(shop, 102), expected);
+    }
+}
+
+// A second program adds item 100 and renumbers: sort_idx 2, which the list shows for 102, is
+// 101's by now. Neither a move nor a copy of list row 1 touches 101, nor 102.
+TEST(CategoryChange, AGoodThatTookTheListedSortIdxIsLeftAlone) {
+    for (const char* leaf : {"宝石商店", "热销"}) {
+        SCOPED_TRACE(leaf);
+        ShopWindow shop(SixGoods());
+        shop.Connect();
+        shop.OpenCategory(0, 0);
+        testing_support::ClickRow("超级列表框1", 1);
+        testing_support::RunOnShopFile(shop.ShopFile(),
+                                       "insert into item_shop values "
+                                       "(9,1,1,2,100,0,0,1,18888,188,0,0,0,0,0)");
+        testing_support::RenumberShopFile(shop.ShopFile());
+        shop.Answers().AnswerNextMessageBox(platform::gui::kIdYes);  // 热销: copy
+        testing_support::TitleRecorder titles;
+
+        ChooseLeaf(shop, 1, leaf == std::string("热销") ? "推荐" : "宝石", leaf);
+
+        for (const int itemGuid : {101, 102}) {
+            EXPECT_EQ(Placement(shop, itemGuid), (std::vector<std::vector<long long>>{{1, 2, 0}}))
+                << itemGuid;
+        }
+        EXPECT_EQ(Gbk(testing_support::LastOf(titles)),
+                  Gbk("更换出售类型失败! 数据库的本分类中没有ID为2、物品ID为102的商品, "
+                      "列表读取后它已被改动或删除   " +
+                      TitleText));
     }
 }
 

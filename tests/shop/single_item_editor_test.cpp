@@ -73,11 +73,7 @@ protected:
     void RestoreShop() {
         std::string statements = "delete from item_shop";
         for (const ShopTableRow& row : kShop) {
-            statements += "; insert into item_shop values (";
-            for (std::size_t column = 0; column < row.size(); ++column) {
-                statements += (column == 0 ? "" : ",") + std::to_string(row[column]);
-            }
-            statements += ")";
+            statements += "; " + testing_support::InsertStatement(row);
         }
         testing_support::RunOnShopFile(shop_.ShopFile(), statements);
     }
@@ -313,10 +309,15 @@ TEST_F(SingleItemEditor, ARejectedStatementIsReportedAsAFailure) {
     EXPECT_EQ(shop_.Rows(), kShop);
 }
 
-// A second operator deletes or renumbers the selected row between the double-click and the
-// click: the statement runs without error but changes no row, which is reported as not done,
-// also after the reload, and nothing else in the shop changes.
-TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
+// A second program adds 46710 to 推荐 / 新品 (and renumbers, see the test below).
+const char* const kAddGood =
+    "insert into item_shop values (9,1,1,2,46710,0,0,1,18888,188,0,0,0,0,0)";
+
+// A second program deletes, renumbers or moves the selected row between the double-click and the
+// click, or adds a good and renumbers so that the row's sort_idx belongs to that good: the
+// statement runs without error but changes no row, which is reported as not done, also after the
+// reload, and nothing in the shop changes.
+TEST_F(SingleItemEditor, AChangeOfARowThatNoLongerHoldsTheListedGoodChangesNothing) {
     struct Case {
         const char* meanwhile;
         const char* button;
@@ -328,6 +329,12 @@ TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
         {"delete from item_shop where sort_idx = 2", "删除按钮", "删除", 1},
         {"update item_shop set sort_idx = 12 where sort_idx = 2", "修改按钮", "修改", 2},
         {"update item_shop set sort_idx = 12 where sort_idx = 2", "删除按钮", "删除", 1},
+        {kAddGood, "修改按钮", "修改", 2},
+        {kAddGood, "删除按钮", "删除", 1},
+        {"update item_shop set item_type = 21, sub_type = 22 where sort_idx = 2", "修改按钮",
+         "修改", 2},
+        {"update item_shop set item_type = 21, sub_type = 22 where sort_idx = 2", "删除按钮",
+         "删除", 1},
     };
     for (const bool keepList : {true, false}) {
         if (选择框2.Ticked() != keepList) {
@@ -339,14 +346,20 @@ TEST_F(SingleItemEditor, AChangeOfARowThatIsGoneIsReportedAsNotDone) {
             RestoreShop();
             shop_.OpenCategory(0, 0);
             DoubleClickRow(1);
+            编辑框3.SetText("777");
             const std::string subject = 超级列表框1.CellText(1, c.subjectColumn);
             testing_support::RunOnShopFile(shop_.ShopFile(), c.meanwhile);
+            if (c.meanwhile == kAddGood) {
+                testing_support::RenumberShopFile(shop_.ShopFile());
+            }
             const std::vector<ShopTableRow> before = shop_.Rows();
 
             Click(c.button);
 
-            EXPECT_EQ(Gbk(WindowTitle()), Gbk("本条数据[" + subject + "]" + c.action +
-                                              "失败! 数据库中没有ID为2的商品"));
+            EXPECT_EQ(Gbk(WindowTitle()),
+                      Gbk("本条数据[" + subject + "]" + c.action +
+                          "失败! 数据库的本分类中没有ID为2、物品ID为46767的商品, "
+                          "列表读取后它已被改动或删除"));
             EXPECT_EQ(shop_.Rows(), before);
             const auto inCategory =
                 std::count_if(before.begin(), before.end(),

@@ -61,6 +61,14 @@ ShopTableRow ShopItem(long long sortIdx, long long itemType, long long subType,
     return {sortIdx, 1, itemType, subType, itemGuid, 0, 0, 1, 18888, 188, 0, 0, 0, 0, hotSell};
 }
 
+std::string InsertStatement(const ShopTableRow& row) {
+    std::string statement = "INSERT INTO item_shop VALUES (";
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        statement += (column == 0 ? "" : ",") + std::to_string(row[column]);
+    }
+    return statement + ")";
+}
+
 void WriteShopFile(const std::filesystem::path& file, const std::vector<ShopTableRow>& rows) {
     Database db(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     db.Run("CREATE TABLE item_shop (" + ColumnList(", ", " INTEGER") + ")");
@@ -122,6 +130,14 @@ std::vector<std::vector<long long>> QueryShopFile(const std::filesystem::path& f
     }
     sqlite3_finalize(statement);
     return rows;
+}
+
+void RenumberShopFile(const std::filesystem::path& file) {
+    RunOnShopFile(file,
+                  "update item_shop set sort_idx = (select count(*) from item_shop b where "
+                  "b.item_type < item_shop.item_type or (b.item_type = item_shop.item_type and "
+                  "(b.sub_type < item_shop.sub_type or (b.sub_type = item_shop.sub_type and "
+                  "b.item_guid <= item_shop.item_guid))))");
 }
 
 long long NumberFromShopFile(const std::filesystem::path& file, const std::string& query) {

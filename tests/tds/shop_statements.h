@@ -20,6 +20,21 @@ inline const std::string kInsert =
     "INSERT INTO item_shop (sort_idx,in_use,item_type,sub_type,item_guid,cur_num,max_num,"
     "batch_size,batch_price,batch_discount_price,group_limit,group_rate,sell_count,"
     "rent_remain_sec,hot_sell) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+// The changes of a row the list shows find it by its sort_idx, item_guid and category.
+inline const std::string kModify =
+    "update item_shop set item_guid = ?, batch_size = ?, batch_price = ?, "
+    "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where sort_idx = ? and "
+    "item_guid = ? and item_type = ? and sub_type = ?";
+inline const std::string kDelete =
+    "delete from item_shop where sort_idx = ? and item_guid = ? and item_type = ? and "
+    "sub_type = ?";
+inline const std::string kBatchDelete =
+    "delete from item_shop where sort_idx=? and item_guid=? and item_type=? and sub_type=?";
+inline const std::string kMove =
+    "update item_shop set item_type=?,sub_type=?,hot_sell=? where sort_idx=? and item_guid=? "
+    "and item_type=? and sub_type=?";
+inline const std::string kCopyRead =
+    "select * from item_shop where sort_idx=? and item_guid=? and item_type=? and sub_type=?";
 inline const std::string kCreateScratch = "select top 0 * into item_shop0 from item_shop";
 inline const std::string kRenumber =
     "WITH item_shop0 AS ( SELECT sort_idx, ROW_NUMBER() OVER(ORDER BY "

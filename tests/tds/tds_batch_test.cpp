@@ -7,6 +7,7 @@
 
 #include "support/gui_operator.h"
 #include "tds/shop_statements.h"
+#include "tds/tds_request.h"
 #include "tds/tds_shop_window.h"
 #include "tds/tds_two_goods.h"
 #include "window/main_window_form.h"
@@ -113,15 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {DuplicateCount("46708"), DuplicateCount("46709"), BatchInsert(46709, "46709")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TdsBatch, DeleteRemovesEachTickedRowBySortIdxThenReloads) {
+TEST_F(TdsBatch, DeleteRemovesEachTickedRowAsListedThenReloads) {
     testing_support::SetRowTicked("超级列表框1", 0, true);
     testing_support::SetRowTicked("超级列表框1", 1, true);
 
     Click("批量删除");
 
-    EXPECT_EQ(shop.Sent(), Then({{"delete from item_shop where sort_idx=?", {"1"}},
-                                 {"delete from item_shop where sort_idx=?", {"2"}}},
+    EXPECT_EQ(shop.Sent(), Then({{kBatchDelete, {"1", "46708", "1", "2"}},
+                                 {kBatchDelete, {"2", "46767", "1", "2"}}},
                                 kLoad));
+    // One request per row: the second delete runs again by the handle of the first.
+    EXPECT_EQ(tds::Procedures(shop.Server().Requests()),
+              (std::vector<std::string>{"sp_prepexec", "sp_execute", "sp_execute", "sp_execute"}));
 }
 
 }  // namespace

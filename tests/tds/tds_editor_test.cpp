@@ -131,30 +131,30 @@ TEST_F(TdsEditor, BoxTextThatIsNoWholeNumberIsRefusedBeforeTheServerSeesIt) {
     }
 }
 
-TEST_F(TdsEditor, ModifyUpdatesTheEditableColumnsOfTheRow) {
+// The row is found by what the list loaded, not by what the boxes hold: 编辑框1 gives the new
+// item_guid, the list's 46767 the old one.
+TEST_F(TdsEditor, ModifyUpdatesTheEditableColumnsOfTheRowAsListed) {
     EditRow(1);
+    编辑框1.SetText("46999");
     编辑框2.SetText("7");
 
     Click("修改按钮");
 
-    EXPECT_EQ(shop.Sent(),
-              Then({{"update item_shop set item_guid = ?, batch_size = ?, batch_price = ?, "
-                     "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where "
-                     "sort_idx = ?",
-                     {"46767", "7", "18888", "188", "0", "0", "2"}}},
-                   kLoad));
+    EXPECT_EQ(
+        shop.Sent(),
+        Then({{kModify, {"46999", "7", "18888", "188", "0", "0", "2", "46767", "1", "2"}}}, kLoad));
 }
 
-TEST_F(TdsEditor, DeleteRemovesTheRowBySortIdx) {
+TEST_F(TdsEditor, DeleteRemovesTheRowAsListed) {
     EditRow(0);
 
     Click("删除按钮");
 
-    EXPECT_EQ(shop.Sent(), Then({{"delete from item_shop where sort_idx = ?", {"1"}}}, kLoad));
+    EXPECT_EQ(shop.Sent(), Then({{kDelete, {"1", "46708", "1", "2"}}}, kLoad));
 }
 
 // The server's count of changed rows decides: a modify or delete that changed none (the row went
-// meanwhile) is reported as not done, after the reload too.
+// or changed meanwhile) is reported as not done, after the reload too.
 TEST_F(TdsEditor, AChangeThatTheServerCountsAsNoRowIsReportedAsNotDone) {
     struct Case {
         const char* statement;
@@ -176,7 +176,8 @@ TEST_F(TdsEditor, AChangeThatTheServerCountsAsNoRowIsReportedAsNotDone) {
 
         EXPECT_EQ(platform::GbkToUtf8(testing_support::WindowTitle()),
                   platform::GbkToUtf8("本条数据[" + subject + "]" + c.action +
-                                      "失败! 数据库中没有ID为2的商品"));
+                                      "失败! 数据库的本分类中没有ID为2、物品ID为46767的商品, "
+                                      "列表读取后它已被改动或删除"));
     }
 }
 
@@ -209,21 +210,18 @@ TEST_F(TdsEditor, CategoryChangeUpdatesTheRowThenRenumbersAndReloads) {
 
     testing_support::RightClickRow("超级列表框1", 1);
 
-    EXPECT_EQ(shop.Sent(),
-              Then(Then({{"update item_shop set item_type=?,sub_type=?,hot_sell=? where sort_idx=?",
-                          {"71", "72", "0", "2"}},
-                         {kCreateScratch, {}},
-                         {kRenumber, {}}},
-                        kLoad),
-                   kLoad));
+    EXPECT_EQ(shop.Sent(), Then(Then({{kMove, {"71", "72", "0", "2", "46767", "1", "2"}},
+                                      {kCreateScratch, {}},
+                                      {kRenumber, {}}},
+                                     kLoad),
+                                kLoad));
 }
 
 TEST_F(TdsEditor, HotSellCopyReadsTheRowAndInsertsItInto14) {
     shop.Answer(kCreateScratch, tds::TdsReply::RowCount(0));
     shop.Answer("select count(*) from item_shop", tds::TdsReply::Number(9));
-    shop.Answer(
-        "select * from item_shop where sort_idx=?",
-        tds::TdsReply::ShopRows({{2, 1, 1, 2, 46767, 3, 4, 5, 500, 450, 6, 7, 8, 86400, 0}}));
+    shop.Answer(kCopyRead, tds::TdsReply::ShopRows(
+                               {{2, 1, 1, 2, 46767, 3, 4, 5, 500, 450, 6, 7, 8, 86400, 0}}));
     testing_support::ClickRow("超级列表框1", 1);
     shop.Window().Answers().AnswerNextMessageBox(platform::gui::kIdYes);  // 是: copy
     shop.Window().Answers().ChooseNextMenuItem("更换商品分类/商品分类变更/推荐/热销");
@@ -231,7 +229,7 @@ TEST_F(TdsEditor, HotSellCopyReadsTheRowAndInsertsItInto14) {
     testing_support::RightClickRow("超级列表框1", 1);
 
     EXPECT_EQ(shop.Sent(), Then(Then({{"select count(*) from item_shop", {}},
-                                      {"select * from item_shop where sort_idx=?", {"2"}},
+                                      {kCopyRead, {"2", "46767", "1", "2"}},
                                       {kInsert,
                                        {"10", "1", "1", "4", "46767", "3", "4", "5", "500", "450",
                                         "6", "7", "8", "86400", "1"}},

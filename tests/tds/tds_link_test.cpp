@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/gui_operator.h"
+#include "support/title_recorder.h"
 #include "tds/shop_statements.h"
 #include "tds/tds_shop_window.h"
 #include "tds/tds_two_goods.h"
@@ -31,10 +33,6 @@ constexpr int kShortWait = 1;  // seconds, for a login and for each statement
 // A bound that only a wait without end, or one wait per row, would pass.
 constexpr auto kGenerousBound = std::chrono::seconds(20);
 
-const std::string kModify =
-    "update item_shop set item_guid = ?, batch_size = ?, batch_price = ?, "
-    "batch_discount_price = ?, rent_remain_sec = ?, hot_sell = ? where sort_idx = ?";
-const std::string kDelete = "delete from item_shop where sort_idx=?";
 const std::string kTimedOut = "The server did not answer in time";
 const std::string kLost = "The connection to the server was lost";
 
@@ -172,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"分类读取失败! " + kLost}},
                     DropCase{"midBatch",
                              [](TdsShopWindow& shop) {
-                                 shop.MisbehaveAt(kDelete, Misbehaviour::CloseUnanswered);
+                                 shop.MisbehaveAt(kBatchDelete, Misbehaviour::CloseUnanswered);
                              },
                              BatchDeleteBothRows,
                              {"批量删除完毕!共2条,其中1条结果未知, 可能已执行! " + kLost}},
@@ -192,7 +190,52 @@ TEST_F(TdsLink, ModifyThatTheServerAppliedBeforeTheLinkDroppedIsOfUnknownOutcome
     EXPECT_THAT(title, Not(HasSubstr("修改失败")));
     EXPECT_THAT(title, Not(HasSubstr("修改完毕")));
     // The reload connected again; the modify itself was not sent again.
-    EXPECT_EQ(shop.Sent(), Then({{kModify, {"46767", "7", "18888", "188", "0", "0", "2"}}}, kLoad));
+    EXPECT_EQ(
+        shop.Sent(),
+        Then({{kModify, {"46767", "7", "18888", "188", "0", "0", "2", "46767", "1", "2"}}}, kLoad));
+}
+
+// The countdown of a batch says what became of each row: a row whose statement the server may
+// have carried out before the link dropped is of unknown outcome, neither skipped nor done.
+TEST_F(TdsLink, TheCountdownSaysWhichRowsOutcomeIsUnknown) {
+    const std::string unknown = "结果未知, 可能已执行! ";
+    const std::string firstName = 超级列表框1.CellText(0, 1);
+    const std::string secondName = 超级列表框1.CellText(1, 1);
+    struct Case {
+        const char* what;
+        std::string statement;
+        int occurrence;
+        std::function<void()> action;
+        std::vector<std::string> countdown;
+    };
+    const Case cases[] = {
+        {"batch delete",
+         kBatchDelete,
+         1,
+         BatchDeleteBothRows,
+         {"本条数据[" + firstName + "]删除" + unknown + "共2条.还剩1条",
+          "本条数据[" + secondName + "]删除完毕!共2条.还剩0条"}},
+        {"batch add",
+         kInsert,
+         2,
+         [] { BatchAddRange("46857", "46859"); },
+         {"本条数据[46857]添加完毕!共3条.还剩2条",
+          "本条数据[46858]添加" + unknown + "共3条.还剩1条",
+          "本条数据[46859]添加完毕!共3条.还剩0条"}},
+    };
+    // The batch delete leaves the panel as it is, so the batch add follows it at once.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shop.MisbehaveAt(c.statement, Misbehaviour::CloseUnanswered, c.occurrence);
+        testing_support::TitleRecorder titles;
+
+        c.action();
+
+        std::vector<std::string> countdown;
+        std::copy_if(titles.Titles().begin(), titles.Titles().end(), std::back_inserter(countdown),
+                     [](const std::string& title) { return title.rfind("本条数据[", 0) == 0; });
+        EXPECT_EQ(countdown, c.countdown);
+    }
 }
 
 TEST_F(TdsLink, BatchOnAServerThatStoppedAnsweringTriesOneLoginAndFailsTheRestAtOnce) {

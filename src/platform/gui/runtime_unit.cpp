@@ -102,6 +102,10 @@ WindowUnit::~WindowUnit() {
     delete widget_;
 }
 
+std::string WindowUnit::Title() const {
+    return ToGbk(widget_->windowTitle());
+}
+
 void WindowUnit::SetTitle(std::string_view title) {
     widget_->setWindowTitle(ToQt(title));
 }

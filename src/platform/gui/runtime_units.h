@@ -60,6 +60,7 @@ public:
     WindowUnit(LiveForm& form, const Unit& design);
     ~WindowUnit() override;
     QWidget* Widget() override { return widget_; }
+    std::string Title() const;
     void SetTitle(std::string_view title);
     void SetSize(int width, int height);
 

@@ -19,6 +19,10 @@ UnitType& Resolve(const UnitHandle& handle) {
 
 }  // namespace
 
+std::string Window::Title() const {
+    return Resolve<WindowUnit>(*this).Title();
+}
+
 void Window::SetTitle(std::string_view title) const {
     Resolve<WindowUnit>(*this).SetTitle(title);
 }

@@ -29,6 +29,7 @@ private:
 class Window : public UnitHandle {
 public:
     using UnitHandle::UnitHandle;
+    std::string Title() const;
     void SetTitle(std::string_view title) const;
     void SetSize(int width, int height) const;
     // Shows a modal box over the window; an empty title leaves the runtime's caption.
