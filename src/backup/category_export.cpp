@@ -63,18 +63,24 @@ void WriteCategoryBackup(const std::string& mainCaption, const std::string& subC
                              "ORDER BY item_type,sub_type,sort_idx ASC",
                              {codes.itemType, codes.subType});
     if (rowsRead) {
-        ExportBuffer =
+        std::string script =
             BackupScriptOpening(BackupPreamble(), 编辑框9.Text(),
                                 wholeMainCategory ? MainCategoryDeleteLine(itemType)
                                                   : SubCategoryDeleteLine(itemType, subType));
-        AppendExportedRows(ExportBuffer, (codes.itemType + codes.subType) * 1000.0);
-        通用对话框1.SetFileName(wholeMainCategory
-                                    ? "TovrelKeloVarnou商城大类-" + mainCaption + ".sql"
-                                    : "TovrelKeloVarnou商城小类-" + mainCaption + "-" + subCaption +
-                                          ".sql");
-        SaveExportBuffer();
+        const std::string unwritable =
+            AppendExportedRows(script, (codes.itemType + codes.subType) * 1000.0);
+        if (unwritable.empty()) {
+            ExportBuffer = std::move(script);
+            通用对话框1.SetFileName(wholeMainCategory
+                                        ? "TovrelKeloVarnou商城大类-" + mainCaption + ".sql"
+                                        : "TovrelKeloVarnou商城小类-" + mainCaption + "-" +
+                                              subCaption + ".sql");
+            SaveExportBuffer();
+        } else {
+            MainWindow.SetTitle(ExportReadFailedTitle(unwritable));
+        }
     } else {
-        MainWindow.SetTitle(ExportReadFailedTitle());
+        MainWindow.SetTitle(ExportReadFailedTitle(ShopRecordset->LastStatementError()));
     }
     ShopRecordset->Close();
     通用对话框1.SetFileName("");

@@ -14,8 +14,11 @@ bool OpenExportRows(const std::string& countStatement, const std::string& rowsSt
 
 // Appends one INSERT line for each row of the open result, from the current row to its end. With
 // a sortShift, the first value is sort_idx raised by it; without one, sort_idx as it was read. A
-// NULL value is written as NULL, the shifted sort_idx included.
-void AppendExportedRows(std::string& script, std::optional<double> sortShift);
+// NULL value is written as NULL, the shifted sort_idx included. Every other value must be a whole
+// number, written in plain digits: at the first value that is not (a fraction, a text, a number
+// too large to be held exactly, a value that could not be read) the rows stop and the result says
+// which row and column hold it. The empty text when every row was written.
+std::string AppendExportedRows(std::string& script, std::optional<double> sortShift);
 
-// The title of an export whose count or rows statement failed: no file is written.
-std::string ExportReadFailedTitle();
+// The title of an export whose rows could not be read or written as they are: no file is written.
+std::string ExportReadFailedTitle(const std::string& reason);

@@ -18,14 +18,20 @@ constexpr const char* DefaultBackupFileName = "TovrelKeloVarnou商城备份";
 void ExportShopBackup() {
     if (OpenExportRows("select count(*) from item_shop",
                        "SELECT * FROM item_shop ORDER BY item_type,sub_type,sort_idx ASC")) {
-        ExportBuffer = BackupScriptOpening(BackupPreamble(), 编辑框9.Text(), WholeShopDeleteLine());
-        AppendExportedRows(ExportBuffer, std::nullopt);
-        if (通用对话框1.FileName().empty()) {
-            通用对话框1.SetFileName(DefaultBackupFileName);
+        std::string script =
+            BackupScriptOpening(BackupPreamble(), 编辑框9.Text(), WholeShopDeleteLine());
+        const std::string unwritable = AppendExportedRows(script, std::nullopt);
+        if (unwritable.empty()) {
+            ExportBuffer = std::move(script);
+            if (通用对话框1.FileName().empty()) {
+                通用对话框1.SetFileName(DefaultBackupFileName);
+            }
+            SaveExportBuffer();
+        } else {
+            MainWindow.SetTitle(ExportReadFailedTitle(unwritable));
         }
-        SaveExportBuffer();
     } else {
-        MainWindow.SetTitle(ExportReadFailedTitle());
+        MainWindow.SetTitle(ExportReadFailedTitle(ShopRecordset->LastStatementError()));
     }
     ShopRecordset->Close();
     ApplyAdvancedModeLayout();

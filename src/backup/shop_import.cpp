@@ -4,6 +4,7 @@
 
 #include "backup/backup_dialog.h"
 #include "backup/backup_script.h"
+#include "backup/shop_file_guard.h"
 #include "platform/files/program_files.h"
 #include "shop/category_view.h"
 #include "shop/single_item_editor.h"
@@ -62,6 +63,12 @@ void ImportShopBackup() {
     }
     if (!platform::FileExists(fileName)) {
         MainWindow.MessageBox(fileName + "下的文件不存在,请检查!!", ImportFailedCaption,
+                              platform::gui::kMbOk | platform::gui::kMbIconError);
+        return;
+    }
+    if (IsConnectedShopFile(fileName)) {
+        MainWindow.MessageBox(fileName + "是正在连接的商城数据库文件, 不是备份文件, 不能导入!",
+                              ImportFailedCaption,
                               platform::gui::kMbOk | platform::gui::kMbIconError);
         return;
     }

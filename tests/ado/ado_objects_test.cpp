@@ -111,6 +111,40 @@ TEST_F(AdoObjects, FieldsFindColumnsByNameInTheCurrentResult) {
     EXPECT_EQ(fields.GetObject("Item", {2}).Get("Value"), Value(7));
 }
 
+// An SQLite column holds what another program wrote into it, whatever its declared type: read
+// back, each value keeps its kind, whether the result comes in blocks (numbers only) or row by
+// row (with a text column). A text too long to be any number fails a block instead of being cut.
+TEST_F(AdoObjects, ValuesOfNumberColumnsKeepTheKindTheyHave) {
+    shop.Run(
+        "insert into item_shop (sort_idx, batch_price) values (1, 99.5), (2, 0.1), (3, 1.0e20), "
+        "(4, 'abc'), (5, NULL), (6, 5), (7, 1099511627776), (8, -3)");
+    const Value expected[] = {99.5, 0.1, 1.0e20, "abc", Value::Null(), 5, std::int64_t{1} << 40,
+                              -3};
+    for (const char* query : {"select batch_price from item_shop order by sort_idx",
+                              "select batch_price, 'x' from item_shop order by sort_idx"}) {
+        Object recordset = CreateObject("ADODB.Recordset");
+        recordset.Call("Open", {query, Connection(), 1, 3});
+        ASSERT_EQ(LastErrorText(), "") << query;
+        for (const Value& value : expected) {
+            EXPECT_EQ(recordset.GetObject("Fields").GetObject("Item", {0}).Get("Value"), value)
+                << query << ": " << TextOf(value);
+            recordset.Call("MoveNext");
+        }
+    }
+
+    shop.Run("insert into item_shop (sort_idx, batch_price) values (9, '" + std::string(40, 'x') +
+             "')");
+    Object recordset = CreateObject("ADODB.Recordset");
+    recordset.Call("Open", {"select batch_price from item_shop", Connection(), 1, 3});
+    EXPECT_NE(LastErrorText(), "");
+    recordset.Call("Close");
+    recordset.Call(
+        "Open", {"select batch_price, 'x' from item_shop where sort_idx = 9", Connection(), 1, 3});
+    ASSERT_EQ(LastErrorText(), "");
+    EXPECT_EQ(recordset.GetObject("Fields").GetObject("Item", {0}).Get("Value"),
+              Value(std::string(40, 'x')));
+}
+
 TEST_F(AdoObjects, ExecuteOfAStatementWithoutRowsGivesAClosedRecordset) {
     Object result = Connection().CallObject("Execute", {"delete from item_shop", 0, 0});
     ASSERT_FALSE(result.IsEmpty());

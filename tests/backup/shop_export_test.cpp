@@ -174,6 +174,64 @@ TEST(ShopExportTest, ExportToALinkWritesTheFileItPointsTo) {
                   "INSERT INTO item_shop VALUES (1,1,1,2,100,0,0,1,18888,188,0,0,0,0,0)\r\n"));
 }
 
+// A column holds what another program wrote into it, whatever its declared type. A value that
+// is no whole number fails the export as a failed read does: no dialog, no file, and a title that
+// names the good's sort_idx and the column. A NULL is written as NULL.
+TEST(ShopExportTest, AValueThatIsNoWholeNumberFailsTheExportNamingItsGoodAndColumn) {
+    struct Case {
+        std::string written;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"99.5", "99.5"}, {"0.1", "0.1"}, {"1.0e20", "1e+20"}, {"'abc'", "'abc'"}};
+    for (const Case& c : cases) {
+        BackupWindow shop({ShopItem(1, 1, 2, 100), ShopItem(2, 1, 2, 101)});
+        BackupWindow::RunStatement("update item_shop set cur_num = NULL where sort_idx = 1");
+        BackupWindow::RunStatement("update item_shop set batch_price = " + c.written +
+                                   " where sort_idx = 2");
+        shop.Answers().ChooseNextFile(shop.PathOf("shop.sql"));
+
+        Click("导出商城");
+
+        EXPECT_EQ(Gbk(WindowTitle()),
+                  Gbk("导出失败! 读取商城数据出错, 没有写入文件: sort_idx 为 2 的商品, 列 "
+                      "batch_price 的值 " +
+                      c.shown + " 不是整数, 无法原样写入备份"))
+            << c.written;
+        EXPECT_TRUE(shop.Answers().FileDialogs().empty()) << c.written;
+        EXPECT_EQ(BackupWindow::FileBytes(shop.PathOf("shop.sql")), "<missing>") << c.written;
+    }
+
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+    BackupWindow::RunStatement("update item_shop set cur_num = NULL");
+    const std::string path = shop.PathOf("shop.sql");
+    shop.Answers().ChooseNextFile(path);
+    Click("导出商城");
+    EXPECT_EQ(Gbk(BackupWindow::FileBytes(path)),
+              Gbk(Opening("use [World]") +
+                  "INSERT INTO item_shop VALUES (1,1,1,2,100,NULL,0,1,18888,188,0,0,0,0,0)\r\n"));
+}
+
+// The connected shop's own file is never written as a backup, by whatever name it is chosen.
+TEST(ShopExportTest, TheConnectedShopFileIsNeverWrittenAsABackup) {
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+    std::filesystem::create_symlink(shop.ShopFile(), shop.Folder() / "shop-link.sql");
+    const std::string shopBytes = BackupWindow::FileBytes(shop.ShopFileName());
+    for (const std::string& name :
+         {shop.ShopFileName(), shop.PathOf("shop-link.sql"), shop.PathOf("./sub/../shop.db")}) {
+        std::filesystem::create_directories(shop.Folder() / "sub");
+        shop.Answers().ChooseNextFile(name);
+
+        Click("导出商城");
+
+        EXPECT_EQ(Gbk(WindowTitle()),
+                  Gbk("导出失败! 这是正在连接的商城数据库文件, 不能用备份覆盖: " + name));
+        EXPECT_EQ(BackupWindow::FileBytes(shop.ShopFileName()), shopBytes) << name;
+    }
+    BackupWindow::RunStatement("delete from item_shop");
+    EXPECT_TRUE(shop.Rows().empty());
+}
+
 TEST(ShopExportTest, RowLoopStopsAtTheEndOfTheRows) {
     BackupWindow shop({ShopItem(1, 1, 2, 100), ShopItem(7, 11, 13, 200)});
     ASSERT_TRUE(OpenExportRows("select count(*) from item_shop",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "backup/category_export.h"
 #include "backup/shop_import.h"
 #include "backup_window.h"
@@ -293,6 +295,38 @@ TEST(ShopImportTest, CategoryViewReloadsOnceWhenTheTimerTicks) {
     MainWindow.SetTitle("after the reload");
     testing_support::Wait(100);
     EXPECT_EQ(WindowTitle(), "after the reload");
+}
+
+// The connected shop's own file is never read as a script, by whatever name it is chosen: reading
+// it would open and close it inside the editor, dropping the connection's locks on it.
+TEST(ShopImportTest, TheConnectedShopFileIsNeverReadAsAScript) {
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+    std::filesystem::create_symlink(shop.ShopFile(), shop.Folder() / "shop-link.sql");
+    for (const std::string& name : {shop.ShopFileName(), shop.PathOf("shop-link.sql")}) {
+        const std::string titleBefore = WindowTitle();
+        Import(shop, name);
+
+        ASSERT_FALSE(shop.Answers().MessageBoxes().empty()) << name;
+        const platform::gui::MessageBoxRequest& box = shop.Answers().MessageBoxes().back();
+        EXPECT_EQ(Gbk(box.text), Gbk(name + "是正在连接的商城数据库文件, 不是备份文件, 不能导入!"));
+        EXPECT_EQ(Gbk(box.title), Gbk("导入 KeloVarnou商城备份 失败"));
+        EXPECT_EQ(box.style, platform::gui::kMbOk | platform::gui::kMbIconError);
+        EXPECT_EQ(Gbk(WindowTitle()), Gbk(titleBefore)) << name;
+        EXPECT_EQ(TimerInterval("时钟1"), 0) << name;
+    }
+}
+
+// An imported line that puts the shop into WAL mode does not keep the editor's connection in it.
+TEST(ShopImportTest, AnImportedSwitchToWalLeavesTheRollbackJournal) {
+    BackupWindow shop({ShopItem(1, 1, 2, 100)});
+
+    Import(shop, WriteScript(shop, "PRAGMA journal_mode=WAL\r\nupdate item_shop set in_use = 0"));
+
+    ASSERT_TRUE(ShopRecordset->Open("PRAGMA journal_mode", *ShopConnection, true));
+    EXPECT_EQ(platform::automation::TextOf(ShopRecordset->GetFieldValueAt(0)), "truncate");
+    ShopRecordset->Close();
+    EXPECT_FALSE(std::filesystem::exists(shop.Folder() / "shop.db-wal"));
+    EXPECT_EQ(shop.Rows()[0][1], 0);
 }
 
 }  // namespace

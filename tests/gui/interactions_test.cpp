@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -213,6 +214,42 @@ TEST_F(InteractionsTest, TheFileDialogTakesItsSettingsAndGivesTheChosenPath) {
     });
     对话框.Show();
     EXPECT_EQ(Gbk(对话框.FileName()), Gbk(""));
+}
+
+// The program's paths are GBK: a typed name with characters outside GBK would reach it with "?"
+// in their place, another file than the one named (and asked about, were it to be replaced). The
+// dialog refuses such a name with a message, before any other question, and stays open.
+TEST_F(InteractionsTest, TheFileDialogRefusesANameThatGbkCannotCarry) {
+    for (const QString& typed : {QStringLiteral("백업.sql"), QStringLiteral("backup😀.sql")}) {
+        testing_support::TempFolder folder;
+        std::ofstream(folder / typed.toStdString()) << "an earlier backup";
+        std::ofstream(folder / "??.sql") << "another file";
+        std::ofstream(folder / "backup?.sql") << "another file";
+        QString refusal;
+        bool stayedOpen = false;
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            nameBox->setText(typed);
+            WhenShown<QMessageBox>([&](QMessageBox* box) {
+                refusal = box->text();
+                box->accept();
+            });
+            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            stayedOpen = dialog->isVisible();
+            dialog->selectFile(QStringLiteral("备份.sql"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        对话框.SetKind(1);
+        对话框.SetInitialFolder(folder.gbk());
+        对话框.SetFileName("");
+        对话框.Show();
+
+        EXPECT_TRUE(refusal.contains(typed)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("GBK"))) << refusal.toStdString();
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(Gbk(对话框.FileName()), Gbk(folder.gbk() + "/备份.sql"));
+    }
 }
 
 // Closing a file drops every POSIX lock that the process holds on it, a database connection's

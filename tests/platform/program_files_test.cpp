@@ -1,7 +1,11 @@
 #include "platform/files/program_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -71,6 +75,38 @@ TEST(ProgramFiles, ReplacesAFileWholeOrNotAtAll) {
     EXPECT_EQ(
         std::filesystem::status(folder / reinterpret_cast<const char*>(u8"备份.sql")).permissions(),
         std::filesystem::perms(0640));
+}
+
+// A process killed while it writes a file (kill -9 during an export) leaves no part of the new
+// file behind: not beside an earlier file, which stays as it was, nor where there was none. The
+// child kills itself as its write passes the first megabyte.
+TEST(ProgramFiles, AWriterKilledMidWriteLeavesNothingBehind) {
+    for (const bool earlier : {true, false}) {
+        TempFolder folder;
+        const std::string path = folder.gbk() + "/shop.sql";
+        if (earlier) {
+            ASSERT_TRUE(platform::WriteWholeFile(path, "the earlier backup"));
+        }
+        const auto filesBefore = FilesIn(folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            struct sigaction killSelf {};
+            killSelf.sa_handler = [](int) { kill(getpid(), SIGKILL); };
+            sigaction(SIGXFSZ, &killSelf, nullptr);
+            const rlimit oneMegabyte{1 << 20, 1 << 20};
+            setrlimit(RLIMIT_FSIZE, &oneMegabyte);
+            platform::WriteWholeFile(path, std::string(20 << 20, 'n'));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "earlier: " << earlier;
+        EXPECT_EQ(FilesIn(folder), filesBefore) << "earlier: " << earlier;
+        if (earlier) {
+            EXPECT_EQ(platform::ReadWholeFile(path).value(), "the earlier backup");
+        }
+    }
 }
 
 // Every file and link under a folder, each with its kind and, for a link, where it points.

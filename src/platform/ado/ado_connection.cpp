@@ -11,6 +11,7 @@
 #include "platform/ado/members.h"
 #include "platform/ado/result_fetch.h"
 #include "platform/ado/sqlite_dialect.h"
+#include "platform/ado/sqlite_pragma.h"
 #include "platform/ado/statement_kind.h"
 #include "platform/text/gbk.h"
 
@@ -79,6 +80,9 @@ void ConnectionObject::Open(const std::string& connectionString) {
     open_ = true;
     linkLost_ = false;
     loginFailure_.clear();
+    if (driver_ == ServingDriver::Sqlite) {
+        journalMode_.Check(connection_);
+    }
 }
 
 void ConnectionObject::LogIn() {
@@ -221,7 +225,9 @@ StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& sta
         throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
     }
     try {
-        StatementResult fetched = FetchResult(statement, wide_);
+        StatementResult fetched = FetchResult(
+            statement, wide_,
+            driver_ == ServingDriver::Sqlite ? NumberReading::AsText : NumberReading::AsDeclared);
         SQLFreeStmt(statement.get(), SQL_CLOSE);
         ReleaseFreedPages(fetched);
         return fetched;
@@ -300,6 +306,9 @@ StatementResult ConnectionObject::Run(const std::string& statement,
     if (linkLost_) {
         RestoreLink();
     }
+    if (driver_ == ServingDriver::Sqlite) {
+        journalMode_.RestoreWhenFree(connection_);
+    }
     QString text = FromGbk(statement);
     const QString original = text;
     if (driver_ == ServingDriver::Sqlite) {
@@ -326,6 +335,9 @@ StatementResult ConnectionObject::Run(const std::string& statement,
     if (!keepsPrepared) {
         prepared_.Clear();
     }
+    if (driver_ == ServingDriver::Sqlite && !keepsPrepared) {
+        journalMode_.Check(connection_);
+    }
     if (driver_ == ServingDriver::Sqlite) {
         for (std::size_t column = 0; column < result.names.size(); ++column) {
             if (IsUnnamedSqliteColumn(original, result.names[column], result.baseTables[column])) {
@@ -350,6 +362,12 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
     }
     if (kind == CallKind::PropertyGet && Is(member, "Errors")) {
         return Object(errors_);
+    }
+    // Not ADO's: the local file that holds the open database (GBK), empty for a server's.
+    if (kind == CallKind::PropertyGet && Is(member, "DatabaseFile")) {
+        return IsOpen() && driver_ == ServingDriver::Sqlite
+                   ? Utf8ToGbk(SqliteDatabaseFile(connection_))
+                   : std::string();
     }
     if (Is(member, "ConnectionTimeout") || Is(member, "CommandTimeout")) {
         int& seconds = Is(member, "ConnectionTimeout") ? connectionTimeout_ : commandTimeout_;

@@ -23,6 +23,7 @@
 #include "platform/ado/ado_errors.h"
 #include "platform/ado/connection_string.h"
 #include "platform/ado/odbc_handle.h"
+#include "platform/ado/sqlite_journal_mode.h"
 #include "platform/ado/statement_cache.h"
 #include "platform/ado/statement_kind.h"
 #include "platform/ado/statement_result.h"
@@ -90,6 +91,7 @@ private:
     std::string loginFailure_;  // why the last attempt to restore the link failed
     std::chrono::steady_clock::time_point nextLogin_{};
     std::shared_ptr<ErrorsObject> errors_ = std::make_shared<ErrorsObject>();
+    SqliteJournalMode journalMode_;
 };
 
 }  // namespace platform::ado

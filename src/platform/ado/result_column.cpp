@@ -45,6 +45,19 @@ void ResultColumn::AppendValue(Value value) {
     values_.push_back(std::move(value));
 }
 
+void ResultColumn::AppendOfAnyKind(Value value) {
+    if (value.IsNull()) {
+        AppendNull();
+    } else if (storage_ == Storage::Integers && value.kind() == automation::ValueKind::Integer) {
+        AppendInteger(value.AsInteger());
+    } else if (storage_ == Storage::Numbers && value.kind() == automation::ValueKind::Number) {
+        AppendNumber(value.AsNumber());
+    } else {
+        ToValues();
+        AppendValue(std::move(value));
+    }
+}
+
 Value ResultColumn::At(std::size_t row) const {
     if (storage_ == Storage::Values) {
         return values_.at(row);

@@ -27,6 +27,9 @@ public:
     void AppendNumber(double value);
     void AppendUtf8(std::string_view text);
     void AppendValue(automation::Value value);
+    // A value of any kind: into the column's own storage when it is of that kind, else the
+    // column turns into a column of automation values first.
+    void AppendOfAnyKind(automation::Value value);
 
     automation::Value At(std::size_t row) const;
     void Set(std::size_t row, const automation::Value& value);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ado/numeric_text.h"
 #include "platform/automation/dispatch.h"
 
 namespace platform::ado {
@@ -13,6 +14,8 @@ using automation::Value;
 namespace {
 
 constexpr const char* kReadFailed = "The result could not be read.";
+constexpr const char* kValueTooLong =
+    "The result could not be read: a column declared as a number holds a long text.";
 
 struct ColumnShape {
     QString name;
@@ -210,26 +213,34 @@ Value DateValue(const SQL_TIMESTAMP_STRUCT& moment) {
                                 static_cast<int>(moment.fraction / 1000000)};
 }
 
-void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, ResultColumn& into) {
+void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, NumberReading numbers,
+               ResultColumn& into) {
     std::string_view text;
-    switch (into.storage()) {
-        case ResultColumn::Storage::Integers: {
-            std::int64_t value = 0;
-            reader.Fixed(column, SQL_C_SBIGINT, value) ? into.AppendInteger(value)
-                                                       : into.AppendNull();
-            return;
-        }
-        case ResultColumn::Storage::Numbers: {
-            double value = 0;
-            reader.Fixed(column, SQL_C_DOUBLE, value) ? into.AppendNumber(value)
-                                                      : into.AppendNull();
-            return;
-        }
+    const ResultColumn::Storage declared = StorageOf(type);
+    switch (declared) {
+        case ResultColumn::Storage::Integers:
+        case ResultColumn::Storage::Numbers:
+            if (numbers == NumberReading::AsText) {
+                reader.Text(column, text) ? into.AppendOfAnyKind(NumberFromText(text, declared))
+                                          : into.AppendNull();
+                return;
+            }
+            break;
         case ResultColumn::Storage::Texts:
             reader.Text(column, text) ? into.AppendUtf8(text) : into.AppendNull();
             return;
         case ResultColumn::Storage::Values:
             break;
+    }
+    if (declared == ResultColumn::Storage::Integers) {
+        std::int64_t value = 0;
+        reader.Fixed(column, SQL_C_SBIGINT, value) ? into.AppendInteger(value) : into.AppendNull();
+        return;
+    }
+    if (declared == ResultColumn::Storage::Numbers) {
+        double value = 0;
+        reader.Fixed(column, SQL_C_DOUBLE, value) ? into.AppendNumber(value) : into.AppendNull();
+        return;
     }
     if (type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY) {
         into.AppendValue(reader.Binary(column, text) ? Value(std::string(text)) : Value::Null());
@@ -244,7 +255,7 @@ void ReadValue(ValueReader& reader, SQLUSMALLINT column, SQLSMALLINT type, Resul
 }
 
 void FetchRowByRow(const OdbcHandle& statement, bool wide, const std::vector<SQLSMALLINT>& types,
-                   std::vector<ResultColumn>& columns) {
+                   NumberReading numbers, std::vector<ResultColumn>& columns) {
     ValueReader reader(statement, wide);
     for (;;) {
         SQLRETURN fetched = SQLFetch(statement.get());
@@ -253,7 +264,7 @@ void FetchRowByRow(const OdbcHandle& statement, bool wide, const std::vector<SQL
         }
         Check(fetched, statement, wide, kReadFailed);
         for (std::size_t column = 0; column < columns.size(); ++column) {
-            ReadValue(reader, static_cast<SQLUSMALLINT>(column + 1), types[column],
+            ReadValue(reader, static_cast<SQLUSMALLINT>(column + 1), types[column], numbers,
                       columns[column]);
         }
     }
@@ -284,10 +295,18 @@ public:
                Succeeded(
                    SQLSetStmtAttr(statement_.get(), SQL_ATTR_ROW_STATUS_PTR, statuses_.data(), 0));
     }
-    bool Bind(SQLUSMALLINT column, bool integers) {
+    // Binds the column's array: whole numbers, other numbers, or the texts of numbers.
+    bool Bind(SQLUSMALLINT column, ResultColumn::Storage declared, NumberReading numbers) {
         Arrays& arrays = arrays_.emplace_back();
-        arrays.integers = integers;
+        arrays.declared = declared;
+        arrays.asText = numbers == NumberReading::AsText;
         arrays.indicators.resize(kRows);
+        if (arrays.asText) {
+            arrays.texts.resize(kRows * kTextRoom);
+            return Succeeded(SQLBindCol(statement_.get(), column, SQL_C_CHAR, arrays.texts.data(),
+                                        kTextRoom, arrays.indicators.data()));
+        }
+        const bool integers = declared == ResultColumn::Storage::Integers;
         SQLPOINTER data = nullptr;
         if (integers) {
             arrays.wholes.resize(kRows);
@@ -319,7 +338,10 @@ public:
             for (SQLULEN row = 0; row < fetched_; ++row) {
                 if (arrays.indicators[row] == SQL_NULL_DATA) {
                     columns[column].AppendNull();
-                } else if (arrays.integers) {
+                } else if (arrays.asText) {
+                    columns[column].AppendOfAnyKind(
+                        NumberFromText(TextAt(arrays, row), arrays.declared));
+                } else if (arrays.declared == ResultColumn::Storage::Integers) {
                     columns[column].AppendInteger(arrays.wholes[row]);
                 } else {
                     columns[column].AppendNumber(arrays.numbers[row]);
@@ -330,12 +352,30 @@ public:
     }
 
 private:
+    // Room for the text of any number, with its NUL: 20 digits and a sign for a 64-bit whole
+    // number, at most 24 characters for SQLite's form of a real number. A longer text is no
+    // number, and a block cannot read it again whole: the result fails instead of holding it
+    // cut off.
+    static constexpr SQLLEN kTextRoom = 32;
+
     struct Arrays {
-        bool integers = true;
+        ResultColumn::Storage declared = ResultColumn::Storage::Integers;
+        bool asText = false;
         std::vector<std::int64_t> wholes;
         std::vector<double> numbers;
+        std::vector<char> texts;
         std::vector<SQLLEN> indicators;
     };
+
+    std::string_view TextAt(const Arrays& arrays, SQLULEN row) const {
+        const SQLLEN length = arrays.indicators[row];
+        if (length == SQL_NO_TOTAL || length >= kTextRoom) {
+            throw automation::CallError(kValueTooLong);
+        }
+        return std::string_view(arrays.texts.data() + row * kTextRoom,
+                                static_cast<std::size_t>(length));
+    }
+
     const OdbcHandle& statement_;
     SQLULEN fetched_ = 0;
     std::vector<SQLUSMALLINT> statuses_ = std::vector<SQLUSMALLINT>(kRows);
@@ -344,7 +384,7 @@ private:
 
 // A result of numbers only comes in blocks of rows, one call for each block. False, having
 // read nothing, when a column holds something else or the driver does not take the arrays.
-bool FetchNumbersInBlocks(const OdbcHandle& statement, bool wide,
+bool FetchNumbersInBlocks(const OdbcHandle& statement, bool wide, NumberReading numbers,
                           std::vector<ResultColumn>& columns) {
     for (const auto& column : columns) {
         if (column.storage() != ResultColumn::Storage::Integers &&
@@ -357,8 +397,8 @@ bool FetchNumbersInBlocks(const OdbcHandle& statement, bool wide,
         return false;
     }
     for (std::size_t column = 0; column < columns.size(); ++column) {
-        if (!block.Bind(static_cast<SQLUSMALLINT>(column + 1),
-                        columns[column].storage() == ResultColumn::Storage::Integers)) {
+        if (!block.Bind(static_cast<SQLUSMALLINT>(column + 1), columns[column].storage(),
+                        numbers)) {
             return false;
         }
     }
@@ -374,7 +414,7 @@ long long RowsAffected(const OdbcHandle& statement) {
     return Succeeded(SQLRowCount(statement.get(), &rowsAffected)) ? rowsAffected : -1;
 }
 
-StatementResult FetchResult(const OdbcHandle& statement, bool wide) {
+StatementResult FetchResult(const OdbcHandle& statement, bool wide, NumberReading numbers) {
     StatementResult result;
     result.rowsAffected = RowsAffected(statement);
     SQLSMALLINT columnCount = 0;
@@ -391,8 +431,8 @@ StatementResult FetchResult(const OdbcHandle& statement, bool wide) {
     if (!result.hasRows) {
         return result;
     }
-    if (!FetchNumbersInBlocks(statement, wide, result.columns)) {
-        FetchRowByRow(statement, wide, types, result.columns);
+    if (!FetchNumbersInBlocks(statement, wide, numbers, result.columns)) {
+        FetchRowByRow(statement, wide, types, numbers, result.columns);
     }
     return result;
 }

@@ -11,6 +11,9 @@ std::string ProgramFolder();
 void SetProgramFolderForTesting(const std::string& folder);
 
 bool FileExists(const std::string& path);
+// True when both paths name one existing file (the same device and inode), whatever their names
+// and the symbolic links on the way. Opens neither.
+bool SameFile(const std::string& path, const std::string& otherPath);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces the file's content whole, or leaves the file as it was when the write fails: the
 // content is written and synced to disk in a new file beside it, which then takes its place. A

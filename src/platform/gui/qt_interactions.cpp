@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "platform/gui/gbk_name_file_dialog.h"
 #include "platform/gui/live_form.h"
 #include "platform/gui/name_only_icon_provider.h"
 #include "platform/gui/qt_text.h"
@@ -76,8 +77,8 @@ std::optional<std::string> QtInteractions::ShowFileDialog(const FileDialogReques
     // The list must not open the files it shows: the shop's database file may be among them.
     // The provider outlives the dialog, whose model asks it until the model is gone.
     NameOnlyIconProvider icons;
-    QFileDialog dialog(WindowOrNull(), ToQt(request.title), ToQt(request.folder),
-                       QtFilter(request.filter));
+    GbkNameFileDialog dialog(WindowOrNull(), ToQt(request.title), ToQt(request.folder),
+                             QtFilter(request.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave

@@ -67,6 +67,10 @@ std::string ToGbk(const QString& text) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+bool GbkCarries(const QString& text) {
+    return IsAscii(text) || FromGbk(ToGbk(text)) == text;
+}
+
 std::string GbkToUtf8(std::string_view gbk) {
     if (IsAscii(gbk)) {
         return std::string(gbk);
