@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/ado/ado_recordset.h"
 #include "platform/ado/error_texts.h"
@@ -77,8 +76,7 @@ void ConnectionObject::Open(const std::string& connectionString) {
         throw;
     }
     open_ = true;
-    linkLost_ = false;
-    loginFailure_.clear();
+    link_.Restored();
 }
 
 void ConnectionObject::LogIn() {
@@ -96,9 +94,11 @@ void ConnectionObject::LogIn() {
     // it when it is 0); requests other than statements take the connection timeout where the
     // driver honours it.
     SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT,
-                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(connectionTimeout_)), 0);
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(link_.connectionTimeout())),
+                      0);
     SQLSetConnectAttr(connection_.get(), SQL_ATTR_CONNECTION_TIMEOUT,
-                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(commandTimeout_)), 0);
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(link_.commandTimeout())),
+                      0);
     ApiText text(driverConnectionString_, wideOpen);
     SQLRETURN result = wideOpen
                            ? SQLDriverConnectW(connection_.get(), nullptr, text.wide(), SQL_NTS,
@@ -110,7 +110,7 @@ void ConnectionObject::LogIn() {
         connection_ = OdbcHandle();
         errors_->Set(ErrorRecords(records));
         if (LinkFailureOf(records, false) == LinkFailure::TimedOut) {
-            throw CallError(LoginTimedOutText(connectionTimeout_));
+            throw CallError(LoginTimedOutText(link_.connectionTimeout()));
         }
         const QString error = DiagnosticText(records);
         throw CallError(error.isEmpty() ? std::string("The connection could not be opened.")
@@ -120,8 +120,7 @@ void ConnectionObject::LogIn() {
 }
 
 void ConnectionObject::RestoreLink() {
-    using Clock = std::chrono::steady_clock;
-    if (loginFailure_.empty() || Clock::now() >= nextLogin_) {
+    if (link_.MayLogIn()) {
         prepared_.Clear();
         direct_ = OdbcHandle();
         if (!connection_.IsEmpty()) {
@@ -131,15 +130,13 @@ void ConnectionObject::RestoreLink() {
         inTransaction_ = false;
         try {
             LogIn();
-            linkLost_ = false;
-            loginFailure_.clear();
+            link_.Restored();
             return;
         } catch (const CallError& failure) {
-            loginFailure_ = failure.what();
-            nextLogin_ = Clock::now() + std::chrono::seconds(connectionTimeout_);
+            link_.LoginFailed(failure.what());
         }
     }
-    const ErrorRecord error{NotReconnectedText(loginFailure_), kNotConnectedState, 0};
+    const ErrorRecord error{NotReconnectedText(link_.loginFailure()), kNotConnectedState, 0};
     errors_->Set({error});
     throw CallError(error.description);
 }
@@ -151,10 +148,13 @@ std::optional<CallError> ConnectionObject::LinkError(const std::vector<Diagnosti
         return std::nullopt;
     }
     // After a timeout the link lives on when the server answered the cancel.
-    linkLost_ = dead || failure == LinkFailure::Lost;
-    const ErrorRecord error = failure == LinkFailure::TimedOut
-                                  ? ErrorRecord{TimedOutText(commandTimeout_), kTimedOutState, 0}
-                                  : ErrorRecord{LinkLostText(records), kLinkLostState, 0};
+    if (dead || failure == LinkFailure::Lost) {
+        link_.MarkLost();
+    }
+    const ErrorRecord error =
+        failure == LinkFailure::TimedOut
+            ? ErrorRecord{TimedOutText(link_.commandTimeout()), kTimedOutState, 0}
+            : ErrorRecord{LinkLostText(records), kLinkLostState, 0};
     errors_->Set(ErrorRecords(records, &error));
     return CallError(error.description);
 }
@@ -171,7 +171,8 @@ void ConnectionObject::ApplyCommandTimeout(const OdbcHandle& statement) const {
     // The SQLite driver turns a query timeout into a longer lock wait than its own Timeout.
     if (driver_ != ServingDriver::Sqlite) {
         SQLSetStmtAttr(statement.get(), SQL_ATTR_QUERY_TIMEOUT,
-                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(commandTimeout_)), 0);
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(link_.commandTimeout())),
+                       0);
     }
 }
 
@@ -195,8 +196,7 @@ void ConnectionObject::Close() {
     environment_ = OdbcHandle();
     open_ = false;
     inTransaction_ = false;
-    linkLost_ = false;
-    loginFailure_.clear();
+    link_.Restored();
     errors_->Clear();
 }
 
@@ -296,7 +296,7 @@ StatementResult ConnectionObject::Run(const std::string& statement,
         throw CallError(error_texts::kBadConnection);
     }
     errors_->Clear();
-    if (linkLost_) {
+    if (link_.lost()) {
         RestoreLink();
     }
     QString text = FromGbk(statement);
@@ -349,16 +349,15 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
         return Object(errors_);
     }
     if (Is(member, "ConnectionTimeout") || Is(member, "CommandTimeout")) {
-        int& seconds = Is(member, "ConnectionTimeout") ? connectionTimeout_ : commandTimeout_;
+        const bool login = Is(member, "ConnectionTimeout");
         if (kind == CallKind::PropertyGet) {
-            return seconds;
+            return login ? link_.connectionTimeout() : link_.commandTimeout();
         }
         if (kind == CallKind::PropertyPut) {
-            const double value = NumberArg(args, 0, -1);
-            if (!(value >= 0 && value <= std::numeric_limits<int>::max())) {
+            const double seconds = NumberArg(args, 0, -1);
+            if (!(login ? link_.SetConnectionTimeout(seconds) : link_.SetCommandTimeout(seconds))) {
                 throw CallError(error_texts::kBadArgument);
             }
-            seconds = static_cast<int>(value);
             return Value();
         }
     }

@@ -14,7 +14,6 @@
 // for as long as a login may wait, so that a run of statements on a dead server costs one wait,
 // not one per statement. Errors holds the errors of the last failed statement.
 #include <QString>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +21,7 @@
 
 #include "platform/ado/ado_errors.h"
 #include "platform/ado/connection_string.h"
+#include "platform/ado/link_state.h"
 #include "platform/ado/odbc_handle.h"
 #include "platform/ado/statement_cache.h"
 #include "platform/ado/statement_result.h"
@@ -49,7 +49,8 @@ public:
 
 private:
     void Open(const std::string& connectionString);
-    // Logs in with the driver's connection string, within connectionTimeout_; throws CallError.
+    // Logs in with the driver's connection string, within the connection timeout; throws
+    // CallError.
     void LogIn();
     // Logs in again after the link was lost, or fails at once while a failed login is recent.
     void RestoreLink();
@@ -82,11 +83,7 @@ private:
     bool wide_ = true;
     bool open_ = false;
     bool inTransaction_ = false;
-    int connectionTimeout_ = 15;
-    int commandTimeout_ = 30;
-    bool linkLost_ = false;
-    std::string loginFailure_;  // why the last attempt to restore the link failed
-    std::chrono::steady_clock::time_point nextLogin_{};
+    LinkState link_;
     std::shared_ptr<ErrorsObject> errors_ = std::make_shared<ErrorsObject>();
 };
 

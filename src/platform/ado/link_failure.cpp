@@ -40,16 +40,4 @@ std::string NotReconnectedText(const std::string& loginFailure) {
     return "The connection to the server was lost and could not be made again: " + loginFailure;
 }
 
-std::vector<ErrorRecord> ErrorRecords(const std::vector<Diagnostic>& records,
-                                      const ErrorRecord* leading) {
-    std::vector<ErrorRecord> errors;
-    if (leading != nullptr) {
-        errors.push_back(*leading);
-    }
-    for (const Diagnostic& record : records) {
-        errors.push_back({ToGbk(record.message), record.state.toStdString(), record.nativeError});
-    }
-    return errors;
-}
-
 }  // namespace platform::ado

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ado/ado_errors.h"
 #include "platform/ado/odbc_handle.h"
 
 namespace platform::ado {
@@ -28,9 +27,5 @@ std::string TimedOutText(int seconds);
 std::string LoginTimedOutText(int seconds);
 std::string LinkLostText(const std::vector<Diagnostic>& records);
 std::string NotReconnectedText(const std::string& loginFailure);
-
-// The connection's Errors for records, led by an error of our own when there is one.
-std::vector<ErrorRecord> ErrorRecords(const std::vector<Diagnostic>& records,
-                                      const ErrorRecord* leading = nullptr);
 
 }  // namespace platform::ado

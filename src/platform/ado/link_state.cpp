@@ -1,0 +1,29 @@
+#include "platform/ado/link_state.h"
+
+#include <limits>
+
+namespace platform::ado {
+
+void LinkState::Restored() {
+    lost_ = false;
+    loginFailure_.clear();
+}
+
+void LinkState::LoginFailed(std::string failure) {
+    loginFailure_ = std::move(failure);
+    nextLogin_ = Clock::now() + std::chrono::seconds(connectionTimeout_);
+}
+
+bool LinkState::MayLogIn() const {
+    return loginFailure_.empty() || Clock::now() >= nextLogin_;
+}
+
+bool LinkState::SetWait(int& wait, double seconds) {
+    if (!(seconds >= 0 && seconds <= std::numeric_limits<int>::max())) {
+        return false;
+    }
+    wait = static_cast<int>(seconds);
+    return true;
+}
+
+}  // namespace platform::ado

@@ -1,0 +1,42 @@
+#pragma once
+// The state of a connection's link to its server: the waits it allows (ConnectionTimeout for a
+// login, CommandTimeout for a statement), whether the link was lost, and why and until when the
+// last new login failed.
+#include <chrono>
+#include <string>
+
+namespace platform::ado {
+
+class LinkState {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    int connectionTimeout() const { return connectionTimeout_; }
+    int commandTimeout() const { return commandTimeout_; }
+    // Sets a wait to seconds cut to whole seconds (0 waits without end); false, changing
+    // nothing, for a negative wait.
+    bool SetConnectionTimeout(double seconds) { return SetWait(connectionTimeout_, seconds); }
+    bool SetCommandTimeout(double seconds) { return SetWait(commandTimeout_, seconds); }
+
+    bool lost() const { return lost_; }
+    void MarkLost() { lost_ = true; }
+    // A login succeeded: the link is up and no failure is remembered.
+    void Restored();
+    // A new login failed for failure (GBK): statements fail at once with it for as long as a
+    // login may wait.
+    void LoginFailed(std::string failure);
+    // True unless a new login failed less than a login's wait ago.
+    bool MayLogIn() const;
+    const std::string& loginFailure() const { return loginFailure_; }
+
+private:
+    static bool SetWait(int& wait, double seconds);
+
+    int connectionTimeout_ = 15;
+    int commandTimeout_ = 30;
+    bool lost_ = false;
+    std::string loginFailure_;
+    Clock::time_point nextLogin_{};
+};
+
+}  // namespace platform::ado
