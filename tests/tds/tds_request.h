@@ -33,7 +33,7 @@ struct TdsRequest {
     std::vector<TdsParam> values;
     // Every parameter of the call, as sent.
     std::vector<TdsParam> params;
-    // The responder answered it with an error.
+    // The responder answered it with an error, or it was cancelled.
     bool refused = false;
 
     bool IsBatch() const { return procedure.empty(); }

@@ -8,7 +8,6 @@
 #include "platform/ado/error_texts.h"
 #include "platform/ado/link_failure.h"
 #include "platform/ado/members.h"
-#include "platform/ado/result_fetch.h"
 #include "platform/ado/sqlite_dialect.h"
 #include "platform/ado/statement_kind.h"
 #include "platform/text/gbk.h"
@@ -25,11 +24,12 @@ constexpr const char* kNotRun = "The statement could not be run.";
 // SQL Server's error for the handle of a prepared statement that it no longer holds.
 constexpr SQLINTEGER kUnknownPreparedStatement = 8179;
 
-// True when the server says that it no longer holds the handle of statement.
-bool PreparedStatementUnknown(const OdbcHandle& statement, bool wide) {
-    return std::ranges::any_of(Diagnostics(statement, wide), [](const Diagnostic& record) {
-        return record.nativeError == kUnknownPreparedStatement;
-    });
+// True when the server said that it no longer holds the handle of a statement run.
+bool PreparedStatementUnknown(const DriverRun& run) {
+    return run.result == SQL_ERROR &&
+           std::ranges::any_of(run.records, [](const Diagnostic& record) {
+               return record.nativeError == kUnknownPreparedStatement;
+           });
 }
 
 // A result of this many values or more: the SQLite driver holds such a result whole as one
@@ -44,6 +44,20 @@ void ReleaseFreedPages(const StatementResult& result) {
         malloc_trim(0);
     }
 }
+
+// A connection given up on while a statement ran on it, with its statements: freed in order
+// once that run has ended.
+struct GivenUpConnection {
+    OdbcHandle connection;
+    std::unique_ptr<OdbcHandle> direct;
+    StatementCache prepared;
+
+    ~GivenUpConnection() {
+        prepared.Clear();
+        direct.reset();
+        SQLDisconnect(connection.get());
+    }
+};
 
 }  // namespace
 
@@ -116,13 +130,13 @@ void ConnectionObject::LogIn() {
         throw CallError(error.isEmpty() ? std::string("The connection could not be opened.")
                                         : ToGbk(error));
     }
-    direct_ = OdbcHandle(SQL_HANDLE_STMT, connection_.get());
+    direct_ = std::make_unique<OdbcHandle>(SQL_HANDLE_STMT, connection_.get());
 }
 
 void ConnectionObject::RestoreLink() {
     if (link_.MayLogIn()) {
         prepared_.Clear();
-        direct_ = OdbcHandle();
+        direct_.reset();
         if (!connection_.IsEmpty()) {
             SQLDisconnect(connection_.get());
             connection_ = OdbcHandle();
@@ -141,9 +155,10 @@ void ConnectionObject::RestoreLink() {
     throw CallError(error.description);
 }
 
-std::optional<CallError> ConnectionObject::LinkError(const std::vector<Diagnostic>& records) {
+std::optional<CallError> ConnectionObject::LinkError(const std::vector<Diagnostic>& records,
+                                                     bool cancelled) {
     const bool dead = ConnectionDead();
-    const LinkFailure failure = LinkFailureOf(records, dead);
+    const LinkFailure failure = cancelled ? LinkFailure::TimedOut : LinkFailureOf(records, dead);
     if (failure == LinkFailure::None) {
         return std::nullopt;
     }
@@ -185,7 +200,7 @@ void ConnectionObject::RequireOpen() const {
 void ConnectionObject::Close() {
     RequireOpen();
     prepared_.Clear();
-    direct_ = OdbcHandle();
+    direct_.reset();
     if (inTransaction_) {
         SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
     }
@@ -193,6 +208,8 @@ void ConnectionObject::Close() {
         SQLDisconnect(connection_.get());
     }
     connection_ = OdbcHandle();
+    thread_.reset();
+    givenUp_.clear();
     environment_ = OdbcHandle();
     open_ = false;
     inTransaction_ = false;
@@ -207,50 +224,70 @@ void ConnectionObject::SetAutocommit(bool on) {
     Check(result, connection_, wide_, error_texts::kNotAllowed);
 }
 
-StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& statement) {
-    if (result == SQL_NO_DATA) {
-        // Also how a searched UPDATE or DELETE that changed no row ends; the driver may still
-        // give the count.
-        StatementResult none;
-        none.rowsAffected = RowsAffected(statement);
-        SQLFreeStmt(statement.get(), SQL_CLOSE);
-        return none;
+DriverRun ConnectionObject::Execute(const OdbcHandle& statement,
+                                    std::function<SQLRETURN()> execute) {
+    const bool wide = wide_;
+    if (driver_ == ServingDriver::Sqlite || link_.commandTimeout() == 0) {
+        return RunOnDriver(execute, statement, wide);
     }
-    if (!Succeeded(result)) {
-        const QString error = DiagnosticText(CloseFailedRun(statement));
-        throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
+    if (!thread_) {
+        thread_ = std::make_unique<StatementThread>();
     }
-    try {
-        StatementResult fetched = FetchResult(statement, wide_);
-        SQLFreeStmt(statement.get(), SQL_CLOSE);
-        ReleaseFreedPages(fetched);
-        return fetched;
-    } catch (...) {
-        // Whatever stopped the fetch (the driver's error, a link cut off in the middle of the
-        // result, or a result too large for memory), the rest of the result is discarded so that
-        // the connection can run the next one, and the statement fails.
-        CloseFailedRun(statement);
-        throw;
+    auto run = std::make_shared<DriverRun>();
+    const StatementThread::Ending ending = thread_->Run(
+        [run, &statement, wide, execute = std::move(execute)] {
+            *run = RunOnDriver(execute, statement, wide);
+        },
+        statement.get(),
+        StatementThread::Clock::now() + std::chrono::seconds(link_.commandTimeout()));
+    if (ending == StatementThread::Ending::GivenUp) {
+        GiveUpLink();
+        const ErrorRecord error{TimedOutText(link_.commandTimeout()), kTimedOutState, 0};
+        errors_->Set({error});
+        throw CallError(error.description);
     }
+    run->cancelled = ending == StatementThread::Ending::Cancelled;
+    return std::move(*run);
 }
 
-std::vector<Diagnostic> ConnectionObject::CloseFailedRun(const OdbcHandle& statement) {
-    // The diagnostics go with the next call on the handle: read them before closing.
-    std::vector<Diagnostic> records = Diagnostics(statement, wide_);
-    SQLFreeStmt(statement.get(), SQL_CLOSE);
-    if (std::optional<CallError> linkError = LinkError(records)) {
-        throw *linkError;
+void ConnectionObject::GiveUpLink() {
+    auto leftovers = std::make_shared<GivenUpConnection>(std::move(connection_), std::move(direct_),
+                                                         std::move(prepared_));
+    connection_ = OdbcHandle();
+    prepared_ = StatementCache(kPreparedStatements);
+    thread_->HandOver(std::move(leftovers));
+    std::erase_if(givenUp_, [](const auto& thread) { return !thread->Busy(); });
+    givenUp_.push_back(std::move(thread_));
+    link_.MarkLost();
+}
+
+StatementResult ConnectionObject::Finish(DriverRun run) {
+    if (run.result == SQL_NO_DATA) {
+        return std::move(run.fetched);
     }
-    errors_->Set(ErrorRecords(records));
-    return records;
+    if (!Succeeded(run.result)) {
+        if (std::optional<CallError> linkError = LinkError(run.records, run.cancelled)) {
+            throw *linkError;
+        }
+        errors_->Set(ErrorRecords(run.records));
+        if (run.stopped) {
+            std::rethrow_exception(run.stopped);
+        }
+        const QString error = DiagnosticText(run.records);
+        throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
+    }
+    ReleaseFreedPages(run.fetched);
+    return std::move(run.fetched);
 }
 
 StatementResult ConnectionObject::RunDirect(const QString& text) {
-    ApiText apiText(text, wide_);
-    ApplyCommandTimeout(direct_);
-    SQLRETURN result = wide_ ? SQLExecDirectW(direct_.get(), apiText.wide(), SQL_NTS)
-                             : SQLExecDirect(direct_.get(), apiText.narrow(), SQL_NTS);
-    return Finish(result, direct_);
+    ApplyCommandTimeout(*direct_);
+    const SQLHSTMT statement = direct_->get();
+    return Finish(
+        Execute(*direct_, [statement, apiText = ApiText(text, wide_), wide = wide_]() mutable {
+            return wide ? SQLExecDirectW(statement, apiText.wide(), SQL_NTS)
+                        : SQLExecDirect(statement, apiText.narrow(), SQL_NTS);
+        }));
 }
 
 PreparedStatement& ConnectionObject::Prepared(const std::string& key, const QString& text) {
@@ -276,13 +313,14 @@ StatementResult ConnectionObject::RunPrepared(const QString& text,
         try {
             prepared.parameters.Bind(prepared.statement, values, wide_);
             ApplyCommandTimeout(prepared.statement);
-            SQLRETURN result = SQLExecute(prepared.statement.get());
-            if (result == SQL_ERROR && attempt == 1 &&
-                PreparedStatementUnknown(prepared.statement, wide_)) {
+            const SQLHSTMT statement = prepared.statement.get();
+            DriverRun run =
+                Execute(prepared.statement, [statement] { return SQLExecute(statement); });
+            if (attempt == 1 && PreparedStatementUnknown(run)) {
                 prepared_.Remove(key);
                 continue;
             }
-            return Finish(result, prepared.statement);
+            return Finish(std::move(run));
         } catch (...) {
             prepared_.Remove(key);
             throw;
