@@ -104,15 +104,12 @@ void ConnectionObject::LogIn() {
     if (connection_.IsEmpty()) {
         throw CallError("The connection could not be opened.");
     }
-    // FreeTDS bounds the login by the login timeout (the connection timeout only stands in for
-    // it when it is 0); requests other than statements take the connection timeout where the
-    // driver honours it.
-    SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT,
-                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(link_.connectionTimeout())),
-                      0);
-    SQLSetConnectAttr(connection_.get(), SQL_ATTR_CONNECTION_TIMEOUT,
-                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(link_.commandTimeout())),
-                      0);
+    // FreeTDS bounds the login by the login timeout, and by the connection timeout in its stead
+    // when the login timeout is 0: both are the login's wait, so that 0 waits without end.
+    const auto loginWait =
+        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(link_.connectionTimeout()));
+    SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT, loginWait, 0);
+    SQLSetConnectAttr(connection_.get(), SQL_ATTR_CONNECTION_TIMEOUT, loginWait, 0);
     ApiText text(driverConnectionString_, wideOpen);
     SQLRETURN result = wideOpen
                            ? SQLDriverConnectW(connection_.get(), nullptr, text.wide(), SQL_NTS,

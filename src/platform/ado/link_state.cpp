@@ -1,7 +1,5 @@
 #include "platform/ado/link_state.h"
 
-#include <limits>
-
 namespace platform::ado {
 
 void LinkState::Restored() {
@@ -19,7 +17,7 @@ bool LinkState::MayLogIn() const {
 }
 
 bool LinkState::SetWait(int& wait, double seconds) {
-    if (!(seconds >= 0 && seconds <= std::numeric_limits<int>::max())) {
+    if (!(seconds >= 0 && seconds < kLongestWait + 1)) {
         return false;
     }
     wait = static_cast<int>(seconds);

@@ -11,10 +11,14 @@ class LinkState {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // FreeTDS holds a wait in milliseconds in a signed 32-bit integer: a longer one would wrap
+    // round to a short wait.
+    static constexpr int kLongestWait = 2147483;  // seconds
+
     int connectionTimeout() const { return connectionTimeout_; }
     int commandTimeout() const { return commandTimeout_; }
     // Sets a wait to seconds cut to whole seconds (0 waits without end); false, changing
-    // nothing, for a negative wait.
+    // nothing, for a negative wait or one longer than kLongestWait.
     bool SetConnectionTimeout(double seconds) { return SetWait(connectionTimeout_, seconds); }
     bool SetCommandTimeout(double seconds) { return SetWait(commandTimeout_, seconds); }
 
