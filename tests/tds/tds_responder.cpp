@@ -217,6 +217,21 @@ bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& pay
         }
         case kRpc:
             return Reply(session, AnswerRpc(session, payload));
+        case kTransactionManager: {
+            TdsRequest request;
+            std::string error;
+            WireWriter out;
+            if (!DecodeTransactionRequest(payload, request, error)) {
+                Fault(error);
+                WriteReplyBody(out, TdsReply::Error(error));
+                WriteDone(out, TdsReply::Error(error), false);
+            } else {
+                const TdsReply reply = ReplyTo(request);
+                WriteReplyBody(out, reply);
+                WriteDone(out, reply, false);
+            }
+            return WriteReply(session.client, out.bytes());
+        }
         case kAttention: {
             // A cancel that came after the answer: there is nothing left to stop.
             WireWriter out;

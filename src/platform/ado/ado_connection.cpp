@@ -90,7 +90,8 @@ void ConnectionObject::Open(const std::string& connectionString) {
         throw;
     }
     open_ = true;
-    link_.Restored();
+    link_.Reset();
+    RememberCatalog();
 }
 
 void ConnectionObject::LogIn() {
@@ -138,9 +139,9 @@ void ConnectionObject::RestoreLink() {
             SQLDisconnect(connection_.get());
             connection_ = OdbcHandle();
         }
-        inTransaction_ = false;
         try {
             LogIn();
+            ReturnToCatalog();
             link_.Restored();
             return;
         } catch (const CallError& failure) {
@@ -171,6 +172,98 @@ std::optional<CallError> ConnectionObject::LinkError(const std::vector<Diagnosti
     return CallError(error.description);
 }
 
+QString ConnectionObject::CurrentCatalog() const {
+    SQLINTEGER length = 0;
+    if (wide_) {
+        std::u16string name(1024, u'\0');
+        if (!Succeeded(SQLGetConnectAttrW(connection_.get(), SQL_ATTR_CURRENT_CATALOG, name.data(),
+                                          static_cast<SQLINTEGER>(name.size() * 2), &length))) {
+            return {};
+        }
+        return QString::fromUtf16(name.data(), std::min<qsizetype>(length / 2, 1023));
+    }
+    std::string name(1024, '\0');
+    if (!Succeeded(SQLGetConnectAttr(connection_.get(), SQL_ATTR_CURRENT_CATALOG, name.data(),
+                                     static_cast<SQLINTEGER>(name.size()), &length))) {
+        return {};
+    }
+    return QString::fromUtf8(name.data(), std::min<qsizetype>(length, 1023));
+}
+
+void ConnectionObject::RememberCatalog() {
+    if (!link_.lost() && !connection_.IsEmpty()) {
+        if (QString catalog = CurrentCatalog(); !catalog.isEmpty()) {
+            link_.SetCatalog(std::move(catalog));
+        }
+    }
+}
+
+void ConnectionObject::ReturnToCatalog() {
+    const QString& catalog = link_.catalog();
+    if (catalog.isEmpty() || CurrentCatalog() == catalog) {
+        return;
+    }
+    ApiText name(catalog, wide_);
+    const SQLRETURN result = wide_ ? SQLSetConnectAttrW(connection_.get(), SQL_ATTR_CURRENT_CATALOG,
+                                                        name.wide(), SQL_NTS)
+                                   : SQLSetConnectAttr(connection_.get(), SQL_ATTR_CURRENT_CATALOG,
+                                                       name.narrow(), SQL_NTS);
+    if (!Succeeded(result)) {
+        throw CallError(NotReturnedText(catalog, Diagnostics(connection_, wide_)));
+    }
+}
+
+void ConnectionObject::CheckConnectionRequest(SQLRETURN result) {
+    if (Succeeded(result)) {
+        return;
+    }
+    const std::vector<Diagnostic> records = Diagnostics(connection_, wide_);
+    if (connection_.IsEmpty() || LinkFailureOf(records, ConnectionDead()) != LinkFailure::None) {
+        link_.MarkLost();
+    }
+    errors_->Set(ErrorRecords(records));
+    const QString error = DiagnosticText(records);
+    throw CallError(error.isEmpty() ? std::string(error_texts::kNotAllowed) : ToGbk(error));
+}
+
+void ConnectionObject::BeginTransaction() {
+    RequireOpen();
+    if (link_.inTransaction()) {
+        throw CallError(error_texts::kNotAllowed);
+    }
+    errors_->Clear();
+    if (link_.lost()) {
+        RestoreLink();
+    }
+    SetAutocommit(false);
+    link_.TransactionBegun();
+}
+
+void ConnectionObject::EndTransaction(SQLSMALLINT end) {
+    RequireOpen();
+    if (!link_.inTransaction()) {
+        throw CallError(error_texts::kNoTransaction);
+    }
+    errors_->Clear();
+    if (link_.transactionLost()) {
+        link_.TransactionEnded();
+        const ErrorRecord error{kTransactionLost, kTransactionLostState, 0};
+        errors_->Set({error});
+        throw CallError(error.description);
+    }
+    try {
+        CheckConnectionRequest(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), end));
+        SetAutocommit(true);
+    } catch (const CallError&) {
+        // A transaction that went with the link is over; one the server refused to end is not.
+        if (link_.lost()) {
+            link_.TransactionEnded();
+        }
+        throw;
+    }
+    link_.TransactionEnded();
+}
+
 bool ConnectionObject::ConnectionDead() const {
     SQLUINTEGER dead = SQL_CD_FALSE;
     return !connection_.IsEmpty() &&
@@ -198,7 +291,7 @@ void ConnectionObject::Close() {
     RequireOpen();
     prepared_.Clear();
     direct_.reset();
-    if (inTransaction_) {
+    if (link_.inTransaction() && !link_.lost()) {
         SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
     }
     if (!connection_.IsEmpty()) {
@@ -209,8 +302,7 @@ void ConnectionObject::Close() {
     givenUp_.clear();
     environment_ = OdbcHandle();
     open_ = false;
-    inTransaction_ = false;
-    link_.Restored();
+    link_.Reset();
     errors_->Clear();
 }
 
@@ -218,7 +310,7 @@ void ConnectionObject::SetAutocommit(bool on) {
     SQLRETURN result = SQLSetConnectAttr(
         connection_.get(), SQL_ATTR_AUTOCOMMIT,
         reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
-    Check(result, connection_, wide_, error_texts::kNotAllowed);
+    CheckConnectionRequest(result);
 }
 
 DriverRun ConnectionObject::Execute(const OdbcHandle& statement,
@@ -331,6 +423,11 @@ StatementResult ConnectionObject::Run(const std::string& statement,
         throw CallError(error_texts::kBadConnection);
     }
     errors_->Clear();
+    if (link_.transactionLost()) {
+        const ErrorRecord error{kInsideLostTransaction, kTransactionLostState, 0};
+        errors_->Set({error});
+        throw CallError(error.description);
+    }
     if (link_.lost()) {
         RestoreLink();
     }
@@ -352,11 +449,13 @@ StatementResult ConnectionObject::Run(const std::string& statement,
     } catch (...) {
         if (!keepsPrepared) {
             prepared_.Clear();
+            RememberCatalog();
         }
         throw;
     }
     if (!keepsPrepared) {
         prepared_.Clear();
+        RememberCatalog();
     }
     if (driver_ == ServingDriver::Sqlite) {
         for (std::size_t column = 0; column < result.names.size(); ++column) {
@@ -412,24 +511,11 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
             return Object(recordset);
         }
         if (Is(member, "BeginTrans")) {
-            RequireOpen();
-            if (inTransaction_) {
-                throw CallError(error_texts::kNotAllowed);
-            }
-            SetAutocommit(false);
-            inTransaction_ = true;
+            BeginTransaction();
             return 1;
         }
         if (Is(member, "CommitTrans") || Is(member, "RollbackTrans")) {
-            RequireOpen();
-            if (!inTransaction_) {
-                throw CallError(error_texts::kNoTransaction);
-            }
-            SQLSMALLINT end = Is(member, "CommitTrans") ? SQL_COMMIT : SQL_ROLLBACK;
-            Check(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), end), connection_, wide_,
-                  error_texts::kNotAllowed);
-            SetAutocommit(true);
-            inTransaction_ = false;
+            EndTransaction(Is(member, "CommitTrans") ? SQL_COMMIT : SQL_ROLLBACK);
             return Value();
         }
     }

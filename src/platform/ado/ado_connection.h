@@ -65,6 +65,18 @@ private:
     std::optional<automation::CallError> LinkError(const std::vector<Diagnostic>& records,
                                                    bool cancelled = false);
     bool ConnectionDead() const;
+    // The database the driver says the session uses; empty when it does not say.
+    QString CurrentCatalog() const;
+    // After a statement that may have changed the session: keeps its database for a new login.
+    void RememberCatalog();
+    // Makes a new login use the database that the session was using; throws CallError when it
+    // cannot.
+    void ReturnToCatalog();
+    // Throws the error of a request on the connection that gave result, unless it succeeded;
+    // one that failed because the link went marks it lost.
+    void CheckConnectionRequest(SQLRETURN result);
+    void BeginTransaction();
+    void EndTransaction(SQLSMALLINT end);
     void ApplyCommandTimeout(const OdbcHandle& statement) const;
     void Close();
     void RequireOpen() const;
@@ -93,7 +105,6 @@ private:
     QString driverConnectionString_;
     bool wide_ = true;
     bool open_ = false;
-    bool inTransaction_ = false;
     LinkState link_;
     std::shared_ptr<ErrorsObject> errors_ = std::make_shared<ErrorsObject>();
     std::unique_ptr<StatementThread> thread_;

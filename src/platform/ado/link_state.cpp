@@ -2,6 +2,16 @@
 
 namespace platform::ado {
 
+void LinkState::MarkLost() {
+    lost_ = true;
+    transactionLost_ = inTransaction_;
+}
+
+void LinkState::TransactionEnded() {
+    inTransaction_ = false;
+    transactionLost_ = false;
+}
+
 void LinkState::Restored() {
     lost_ = false;
     loginFailure_.clear();
@@ -10,6 +20,12 @@ void LinkState::Restored() {
 void LinkState::LoginFailed(std::string failure) {
     loginFailure_ = std::move(failure);
     nextLogin_ = Clock::now() + std::chrono::seconds(connectionTimeout_);
+}
+
+void LinkState::Reset() {
+    Restored();
+    catalog_.clear();
+    TransactionEnded();
 }
 
 bool LinkState::MayLogIn() const {
