@@ -128,6 +128,13 @@ void TdsResponder::Fault(const std::string& text) {
     faults_.push_back(text);
 }
 
+void TdsResponder::AnswerFault(WireWriter& out, const std::string& error) {
+    Fault(error);
+    const TdsReply failed = TdsReply::Error(error);
+    WriteReplyBody(out, failed);
+    WriteDone(out, failed, false);
+}
+
 void TdsResponder::Accept() {
     while (!stop_) {
         pollfd wait{socket_, POLLIN, 0};
@@ -199,9 +206,7 @@ bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& pay
             std::string error;
             WireWriter out;
             if (!DecodeSqlBatch(payload, request, error)) {
-                Fault(error);
-                WriteReplyBody(out, TdsReply::Error(error));
-                WriteDone(out, TdsReply::Error(error), false);
+                AnswerFault(out, error);
             } else {
                 TdsReply reply = ReplyTo(request);
                 session.misbehaviour = MisbehaviourFor(request);
@@ -222,9 +227,7 @@ bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& pay
             std::string error;
             WireWriter out;
             if (!DecodeTransactionRequest(payload, request, error)) {
-                Fault(error);
-                WriteReplyBody(out, TdsReply::Error(error));
-                WriteDone(out, TdsReply::Error(error), false);
+                AnswerFault(out, error);
             } else {
                 const TdsReply reply = ReplyTo(request);
                 WriteReplyBody(out, reply);
@@ -251,10 +254,7 @@ Bytes TdsResponder::AnswerRpc(Session& session, const Bytes& payload) {
     std::string error;
     WireWriter out;
     if (!DecodeRpc(payload, calls, error)) {
-        Fault(error);
-        TdsReply failed = TdsReply::Error(error);
-        WriteReplyBody(out, failed);
-        WriteDone(out, failed, false);
+        AnswerFault(out, error);
         return out.bytes();
     }
     for (size_t i = 0; i < calls.size(); ++i) {

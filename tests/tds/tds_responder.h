@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tds/tds_request.h"
+#include "tds/tds_wire.h"
 
 namespace tds {
 
@@ -149,6 +150,8 @@ private:
     // The reply to a call that one of the prepared-statement troubles applies to.
     std::optional<TdsReply> PreparedTrouble(Session& session, TdsRequest& call);
     void Fault(const std::string& text);
+    // Records error as a fault and answers with it, as a refused statement is answered.
+    void AnswerFault(WireWriter& out, const std::string& error);
 
     // Misbehaving on purpose.
     struct Trigger {
