@@ -11,10 +11,12 @@
 // its timeout is cancelled; when the server does not answer the cancel within a few seconds,
 // the link is given up. On SQLite the driver's lock wait bounds a statement instead. A statement
 // that fails because the link to the server is gone marks the link lost and is not sent again; the
-// next statement logs in again first, with the same connection string and no prepared statements.
-// When that login fails, statements fail at once for as long as a login may wait, so that a run of
-// statements on a dead server costs one wait, not one per statement. Errors holds the errors of the
-// last failed statement.
+// next statement logs in again first, with the same connection string and no prepared statements,
+// and returns to the database the session was using, or runs nothing. When that login fails,
+// statements fail at once for as long as a login may wait, so that a run of statements on a dead
+// server costs one wait, not one per statement. A transaction open when the link went is lost with
+// it: statements are refused until it is ended. Errors holds the errors of the last failed
+// statement.
 #include <QString>
 #include <functional>
 #include <memory>
