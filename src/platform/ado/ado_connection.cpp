@@ -48,15 +48,22 @@ void ReleaseFreedPages(const StatementResult& result) {
 // A connection given up on while a statement ran on it, with its statements: freed in order
 // once that run has ended.
 struct GivenUpConnection {
-    OdbcHandle connection;
-    std::unique_ptr<OdbcHandle> direct;
-    StatementCache prepared;
-
+    GivenUpConnection(OdbcHandle connection, std::unique_ptr<OdbcHandle> direct,
+                      StatementCache prepared)
+        : connection(std::move(connection)),
+          direct(std::move(direct)),
+          prepared(std::move(prepared)) {}
+    GivenUpConnection(const GivenUpConnection&) = delete;
+    GivenUpConnection& operator=(const GivenUpConnection&) = delete;
     ~GivenUpConnection() {
         prepared.Clear();
         direct.reset();
         SQLDisconnect(connection.get());
     }
+
+    OdbcHandle connection;
+    std::unique_ptr<OdbcHandle> direct;
+    StatementCache prepared;
 };
 
 }  // namespace
