@@ -33,8 +33,16 @@ TEST_F(AdoObjects, WaitsStartAtAdosDefaultsAndTakeWholeSecondsFromZero) {
         bool accepted;
         double read;  // afterwards
     };
-    // 0 waits without end; a negative wait is refused and leaves the value as it was.
-    const Case cases[] = {{1, true, 1}, {0, true, 0}, {"7", true, 7}, {-1, false, 7}};
+    // 0 waits without end; a negative wait, or one longer than FreeTDS holds in milliseconds in
+    // 32 bits (which it would wrap round to a short one), is refused and leaves the value as it
+    // was.
+    const Case cases[] = {{1, true, 1},
+                          {0, true, 0},
+                          {"7", true, 7},
+                          {-1, false, 7},
+                          {2147483, true, 2147483},
+                          {2147484, false, 2147483},
+                          {4294968, false, 2147483}};
     for (const char* property : {"ConnectionTimeout", "CommandTimeout"}) {
         for (const Case& c : cases) {
             connection.Put(property, c.written);

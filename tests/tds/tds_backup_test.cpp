@@ -216,4 +216,28 @@ TEST_F(TdsBackup, ALoadAfterAnImportedLinePreparesItsStatementsAnew) {
     }
 }
 
+TEST_F(TdsBackup, ImportWhoseLinkDropsGoesOnInTheDatabaseOfItsUseLine) {
+    const std::string path = PathOf("import.sql");
+    std::string script = "use [zone1]\r\n";
+    Sent expected = {{"use [zone1]", {}}};
+    for (int row = 1; row <= 40; ++row) {
+        const std::string line = InsertLine(ShopItem(row, 11, 13, 202));
+        script += line;
+        expected.push_back({line.substr(0, line.size() - 2), {}});
+        if (row == 15) {
+            // The new login returns to the database the script chose.
+            expected.push_back({"USE [zone1]", {}});
+        }
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(path, script));
+    shop.Window().Answers().ChooseNextFile(path);
+    shop.MisbehaveAt("INSERT INTO item_shop VALUES", tds::Misbehaviour::CloseUnanswered, 15);
+    const int connections = shop.Server().Connections();
+
+    Click("导入商城");
+
+    EXPECT_EQ(shop.Sent(), expected);
+    EXPECT_EQ(shop.Server().Connections(), connections + 1);
+}
+
 }  // namespace

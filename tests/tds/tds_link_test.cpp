@@ -17,6 +17,7 @@
 #include "tds/tds_shop_window.h"
 #include "tds/tds_two_goods.h"
 #include "window/main_window_form.h"
+#include "window/program_globals.h"
 
 namespace {
 
@@ -252,6 +253,45 @@ TEST_F(TdsLink, BatchOnAServerThatStoppedAnsweringTriesOneLoginAndFailsTheRestAt
     EXPECT_THAT(title, HasSubstr("批量添加完毕共1个!  46857-46866"));
     EXPECT_THAT(title, HasSubstr("另有8个添加失败! " + kLost));
     EXPECT_THAT(title, HasSubstr("另有1个添加结果未知, 可能已执行! " + kTimedOut));
+}
+
+// A statement ends within its timeout, results included: a server that sends a category slowly
+// is cancelled at the timeout and answers the cancel, and the link stays; a silent one does not
+// answer the cancel either, and the link is given up a few seconds later.
+TEST_F(TdsLink, CategoryTricklingInSlowerThanTheTimeoutIsCancelledAndTheLinkStays) {
+    // 600 rows come in about 90 packets, half a second apart: some 45 s in all.
+    std::vector<testing_support::ShopTableRow> rows;
+    for (int row = 1; row <= 600; ++row) {
+        rows.push_back(testing_support::ShopItem(row, 1, 2, 46708));
+    }
+    shop.ShowRows(rows);
+    shop.MisbehaveAt(kSelect, Misbehaviour::Trickle);
+    const int connections = shop.Server().Connections();
+
+    const std::string title = TitleAfter(OpenOtherCategory);
+
+    EXPECT_THAT(title, HasSubstr("分类读取失败! " + kTimedOut));
+    shop.ShowRows(
+        {testing_support::ShopItem(1, 1, 2, 46708), testing_support::ShopItem(2, 1, 2, 46767)});
+    ExpectCategoryLoads();
+    EXPECT_EQ(shop.Server().Connections(), connections);
+}
+
+TEST_F(TdsLink, SilentServerFailsTheStatementSoonAfterItsTimeoutNotTwiceIt) {
+    constexpr int kTimeout = 8;
+    ShopConnection->GetConnection().Put("CommandTimeout", kTimeout);
+    shop.MisbehaveAt(kCount, Misbehaviour::Silence);
+
+    const Clock::time_point start = Clock::now();
+    OpenOtherCategory();
+
+    // The timeout, a few seconds for the cancel and the new login's wait for the reload; the
+    // driver alone waits as long again for the answer to its cancel.
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(kTimeout + 6));
+    EXPECT_THAT(WindowTitle(), HasSubstr("分类读取失败! " + kTimedOut));
+    shop.Server().Restart();
+    testing_support::Wait(kShortWait * 1000 + 200);
+    ExpectCategoryLoads();
 }
 
 TEST(TdsStart, WindowAppearsWithinTheLoginTimeoutWhenTheServerIsSilent) {

@@ -2,7 +2,12 @@
 // the loopback responder: every value whole, TDS 7.4, and never a password in clear.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "db/AdoConnection.h"
+#include "platform/automation/automation.h"
 #include "platform/text/gbk.h"
 #include "tds/tds_responder.h"
 #include "tds/tds_wire.h"
@@ -75,6 +80,31 @@ TEST(FreeTdsLoginRefused, ServerWithoutTds7NeverGetsThePassword) {
     tds::Bytes utf16 = tds::Utf8ToUtf16("Secret-42");
     EXPECT_EQ(received.find(std::string(utf16.begin(), utf16.end())), std::string::npos);
     EXPECT_TRUE(server.Logins().empty());
+}
+
+TEST(FreeTdsLoginWait, ZeroWaitsForALoginWithoutEndWhateverTheCommandTimeout) {
+    tds::TdsResponder server;
+    server.GoSilent();
+    std::atomic<bool> ended = false;
+    std::thread login([&] {
+        platform::automation::CoInitialize();
+        {
+            platform::automation::Object connection =
+                platform::automation::CreateObject("ADODB.Connection");
+            connection.Put("ConnectionTimeout", 0);
+            connection.Put("CommandTimeout", 1);
+            connection.Call("Open", {"Driver=SQL Server;Server=" + server.Address() +
+                                     ";UID=sa;PWD=secret;Database=shop"});
+        }
+        platform::automation::CoUninitialize();
+        ended = true;
+    });
+
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+
+    EXPECT_FALSE(ended) << "the login gave up";
+    server.Stop();  // ends the login
+    login.join();
 }
 
 }  // namespace

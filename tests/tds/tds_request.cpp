@@ -293,6 +293,23 @@ bool DecodeSqlBatch(const Bytes& payload, TdsRequest& request, std::string& erro
     return true;
 }
 
+bool DecodeTransactionRequest(const Bytes& payload, TdsRequest& request, std::string& error) {
+    WireReader in(payload);
+    SkipAllHeaders(in);
+    const std::uint16_t type = in.Word();
+    const std::map<std::uint16_t, std::string> kinds = {
+        {5, "begin transaction"}, {7, "commit transaction"}, {8, "rollback transaction"}};
+    const auto kind = kinds.find(type);
+    if (!in.ok() || kind == kinds.end()) {
+        error = "a transaction manager request of type " + std::to_string(type) +
+                ", which the responder does not answer";
+        return false;
+    }
+    request = {};
+    request.statement = kind->second;
+    return true;
+}
+
 std::vector<std::string> Procedures(const std::vector<TdsRequest>& requests) {
     std::vector<std::string> procedures;
     for (const auto& request : requests) {

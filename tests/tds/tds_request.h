@@ -33,7 +33,7 @@ struct TdsRequest {
     std::vector<TdsParam> values;
     // Every parameter of the call, as sent.
     std::vector<TdsParam> params;
-    // The responder answered it with an error.
+    // The responder answered it with an error, or it was cancelled.
     bool refused = false;
 
     bool IsBatch() const { return procedure.empty(); }
@@ -44,6 +44,10 @@ std::vector<std::string> Procedures(const std::vector<TdsRequest>& requests);
 
 // Decodes the payload of an SQL batch message; false with a reason when it is not one.
 bool DecodeSqlBatch(const Bytes& payload, TdsRequest& request, std::string& error);
+// Decodes the payload of a transaction manager request that begins, commits or rolls back a
+// transaction, recorded as the SQL batch "begin transaction", "commit transaction" or "rollback
+// transaction"; false with a reason for any other request.
+bool DecodeTransactionRequest(const Bytes& payload, TdsRequest& request, std::string& error);
 // Decodes the payload of an RPC message (one or more calls); false with a reason when a call is
 // not understood.
 bool DecodeRpc(const Bytes& payload, std::vector<TdsRequest>& calls, std::string& error);

@@ -31,6 +31,36 @@ bool IsSelect(const std::string& statement) {
     return head == "select";
 }
 
+// The database that a statement "use [name]" or "use name" names ("]]" in brackets is "]").
+std::optional<std::string> UsedDatabase(const std::string& statement) {
+    std::size_t at = statement.find_first_not_of(" \t\r\n");
+    if (at == std::string::npos || statement.size() < at + 4 ||
+        std::tolower(static_cast<unsigned char>(statement[at])) != 'u' ||
+        std::tolower(static_cast<unsigned char>(statement[at + 1])) != 's' ||
+        std::tolower(static_cast<unsigned char>(statement[at + 2])) != 'e' ||
+        !std::isspace(static_cast<unsigned char>(statement[at + 3]))) {
+        return std::nullopt;
+    }
+    at = statement.find_first_not_of(" \t\r\n", at + 3);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    if (statement[at] != '[') {
+        return statement.substr(at, statement.find_first_of(" \t\r\n;", at) - at);
+    }
+    std::string name;
+    for (++at; at < statement.size(); ++at) {
+        if (statement[at] == ']') {
+            if (at + 1 >= statement.size() || statement[at + 1] != ']') {
+                return name;
+            }
+            ++at;
+        }
+        name += statement[at];
+    }
+    return std::nullopt;
+}
+
 bool Executes(const std::string& procedure) {
     return procedure.empty() || procedure == "sp_executesql" || procedure == "sp_prepexec" ||
            procedure == "sp_execute";
@@ -98,6 +128,13 @@ void TdsResponder::Fault(const std::string& text) {
     faults_.push_back(text);
 }
 
+void TdsResponder::AnswerFault(WireWriter& out, const std::string& error) {
+    Fault(error);
+    const TdsReply failed = TdsReply::Error(error);
+    WriteReplyBody(out, failed);
+    WriteDone(out, failed, false);
+}
+
 void TdsResponder::Accept() {
     while (!stop_) {
         pollfd wait{socket_, POLLIN, 0};
@@ -113,7 +150,7 @@ void TdsResponder::Accept() {
 }
 
 void TdsResponder::Serve(int client) {
-    Session session{client, {}, {}, std::nullopt, nullptr};
+    Session session{client, {}, {}, std::nullopt, nullptr, {}};
     while (!stop_) {
         pollfd wait{client, POLLIN, 0};
         if (poll(&wait, 1, kPollMs) <= 0) {
@@ -161,6 +198,7 @@ bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& pay
                 std::lock_guard lock(mutex_);
                 logins_.push_back(login);
             }
+            session.database = login.database;
             return WriteReply(session.client, LoginAnswer(login.database));
         }
         case kSqlBatch: {
@@ -168,13 +206,16 @@ bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& pay
             std::string error;
             WireWriter out;
             if (!DecodeSqlBatch(payload, request, error)) {
-                Fault(error);
-                WriteReplyBody(out, TdsReply::Error(error));
-                WriteDone(out, TdsReply::Error(error), false);
+                AnswerFault(out, error);
             } else {
                 TdsReply reply = ReplyTo(request);
                 session.misbehaviour = MisbehaviourFor(request);
                 session.beforeAnswer = TakeSlowAnswer(request);
+                const std::optional<std::string> used = UsedDatabase(request.statement);
+                if (used && reply.kind == TdsReply::Kind::RowCount) {
+                    WriteDatabaseChange(out, *used, session.database);
+                    session.database = *used;
+                }
                 WriteReplyBody(out, reply);
                 WriteDone(out, reply, false);
             }
@@ -182,6 +223,25 @@ bool TdsResponder::Respond(Session& session, std::uint8_t type, const Bytes& pay
         }
         case kRpc:
             return Reply(session, AnswerRpc(session, payload));
+        case kTransactionManager: {
+            TdsRequest request;
+            std::string error;
+            WireWriter out;
+            if (!DecodeTransactionRequest(payload, request, error)) {
+                AnswerFault(out, error);
+            } else {
+                const TdsReply reply = ReplyTo(request);
+                WriteReplyBody(out, reply);
+                WriteDone(out, reply, false);
+            }
+            return WriteReply(session.client, out.bytes());
+        }
+        case kAttention: {
+            // A cancel that came after the answer: there is nothing left to stop.
+            WireWriter out;
+            WriteAttentionDone(out);
+            return WriteReply(session.client, out.bytes());
+        }
         default: {
             Fault("a message of type " + std::to_string(type) +
                   ", which the responder does not answer");
@@ -195,10 +255,7 @@ Bytes TdsResponder::AnswerRpc(Session& session, const Bytes& payload) {
     std::string error;
     WireWriter out;
     if (!DecodeRpc(payload, calls, error)) {
-        Fault(error);
-        TdsReply failed = TdsReply::Error(error);
-        WriteReplyBody(out, failed);
-        WriteDone(out, failed, false);
+        AnswerFault(out, error);
         return out.bytes();
     }
     for (size_t i = 0; i < calls.size(); ++i) {

@@ -1,8 +1,10 @@
 #pragma once
 // A loopback SQL Server for tests: it answers the TDS pre-login (no encryption) and login of
 // any number of connections, records every SQL batch and RPC with its statement and parameters,
-// and answers statements as the test tells it. It is strict: a message or call that it does not
-// understand is answered with an error and recorded as a fault, which the test checks.
+// and answers statements as the test tells it. A USE statement that it is not told to refuse
+// changes the connection's current database, as SQL Server announces it. It is strict: a message or
+// call that it does not understand is answered with an error and recorded as a fault, which the
+// test checks.
 //
 //     tds::TdsResponder server;
 //     server.Answer("select count(*) from item_shop", tds::TdsReply::Number(3));
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "tds/tds_request.h"
+#include "tds/tds_wire.h"
 
 namespace tds {
 
@@ -68,6 +71,10 @@ enum class Misbehaviour {
     CloseUnanswered,
     // Part of the answer is sent, then the connection is closed.
     CloseMidAnswer,
+    // The answer is sent in packets of 512 bytes, one every 0.5 s, as a server that is alive
+    // but slow sends it; an attention (a cancel) makes it send the rest at once and then
+    // acknowledge the cancel.
+    Trickle,
 };
 
 class TdsResponder {
@@ -139,6 +146,7 @@ private:
         std::map<int, std::string> forgotten;
         std::optional<Misbehaviour> misbehaviour;
         std::function<void()> beforeAnswer;
+        std::string database;  // the current one: the login's, then the last USE's
     };
     void Accept();
     void Serve(int client);
@@ -148,6 +156,8 @@ private:
     // The reply to a call that one of the prepared-statement troubles applies to.
     std::optional<TdsReply> PreparedTrouble(Session& session, TdsRequest& call);
     void Fault(const std::string& text);
+    // Records error as a fault and answers with it, as a refused statement is answered.
+    void AnswerFault(WireWriter& out, const std::string& error);
 
     // Misbehaving on purpose.
     struct Trigger {
@@ -163,6 +173,8 @@ private:
     std::function<void()> TakeSlowAnswer(const TdsRequest& request);
     // Writes answer to the session, or misbehaves instead; false when the connection is to close.
     bool Reply(Session& session, const Bytes& answer);
+    // Writes answer slowly (see Misbehaviour::Trickle); false when the connection is to close.
+    bool Trickle(Session& session, const Bytes& answer);
 
     int socket_ = -1;
     int port_ = 0;

@@ -2,6 +2,7 @@
 // the middle of an answer, and stopping and listening again on the same port.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,8 +10,32 @@
 #include <utility>
 
 #include "tds/tds_responder.h"
+#include "tds/tds_tokens.h"
 
 namespace tds {
+
+namespace {
+
+constexpr std::size_t kTricklePacket = 512;
+constexpr int kTricklePauseMs = 500;
+
+// What the client sends while an answer trickles.
+enum class WhileTrickling { Nothing, Attention, Closed };
+
+WhileTrickling WaitAPause(int client) {
+    pollfd wait{client, POLLIN, 0};
+    if (poll(&wait, 1, kTricklePauseMs) <= 0) {
+        return WhileTrickling::Nothing;
+    }
+    std::uint8_t type = 0;
+    Bytes payload;
+    if (!ReadMessage(client, kTricklePauseMs, type, payload)) {
+        return WhileTrickling::Closed;
+    }
+    return type == kAttention ? WhileTrickling::Attention : WhileTrickling::Nothing;
+}
+
+}  // namespace
 
 void TdsResponder::Listen() {
     socket_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -101,6 +126,9 @@ bool TdsResponder::Reply(Session& session, const Bytes& answer) {
     if (!what) {
         return WriteReply(session.client, answer);
     }
+    if (what == Misbehaviour::Trickle) {
+        return Trickle(session, answer);
+    }
     if (what == Misbehaviour::CloseMidAnswer) {
         // The header of a one-packet message with half of its bytes: the client is left inside it.
         const std::size_t body = std::min<std::size_t>(answer.size(), 4096 - 8);
@@ -119,6 +147,40 @@ bool TdsResponder::Reply(Session& session, const Bytes& answer) {
             write(session.client, packet.data(), packet.size());
     }
     return false;
+}
+
+bool TdsResponder::Trickle(Session& session, const Bytes& answer) {
+    bool cancelled = false;
+    std::uint8_t number = 1;
+    for (std::size_t at = 0; at < answer.size();) {
+        const std::size_t part =
+            cancelled ? answer.size() - at : std::min(kTricklePacket - 8, answer.size() - at);
+        if (!WriteReplyPacket(session.client, answer, at, part, at + part == answer.size(),
+                              number++)) {
+            return false;
+        }
+        at += part;
+        if (!cancelled && at < answer.size()) {
+            const WhileTrickling sent = WaitAPause(session.client);
+            if (sent == WhileTrickling::Closed || stop_) {
+                return false;
+            }
+            cancelled = sent == WhileTrickling::Attention;
+        }
+    }
+    if (!cancelled) {
+        return true;
+    }
+    {
+        // The client waits for this answer: its request is the last one received.
+        std::lock_guard lock(mutex_);
+        if (!requests_.empty()) {
+            requests_.back().refused = true;
+        }
+    }
+    WireWriter acknowledgement;
+    WriteAttentionDone(acknowledgement);
+    return WriteReply(session.client, acknowledgement.bytes());
 }
 
 }  // namespace tds

@@ -68,8 +68,8 @@ TdsShopWindow::~TdsShopWindow() {
     EXPECT_TRUE(faults.empty()) << "the responder did not understand:" << faults;
     // Every statement travels in one request, nothing prepared on its own, kept statements
     // released only right after a statement without values (one that may change the schema)
-    // or a refused one, and every value (all of them are values of item_shop's int columns)
-    // as a 4-byte int.
+    // or a refused or cancelled one, and every value (all of them are values of item_shop's int
+    // columns) as a 4-byte int.
     std::string requests;
     size_t releases = 0;
     bool mayRelease = false;

@@ -17,7 +17,16 @@ enum Token : std::uint8_t {
     kDoneInProc = 0xFF,
 };
 
-enum DoneStatus : std::uint16_t { kFinal = 0x00, kMore = 0x01, kFailed = 0x02, kCount = 0x10 };
+enum DoneStatus : std::uint16_t {
+    kFinal = 0x00,
+    kMore = 0x01,
+    kFailed = 0x02,
+    kCount = 0x10,
+    kAttentionAcknowledged = 0x20,
+};
+
+// ENVCHANGE types.
+constexpr std::uint8_t kDatabase = 1, kPacketSize = 4, kCollation = 7;
 
 constexpr std::uint8_t kIntN = 0x26;
 constexpr std::uint32_t kTds74 = 0x74000004;
@@ -108,7 +117,6 @@ TdsLogin DecodeLogin7(const Bytes& payload) {
 }
 
 Bytes LoginAnswer(const std::string& database) {
-    constexpr std::uint8_t kDatabase = 1, kPacketSize = 4, kCollation = 7;
     WireWriter out;
     WriteEnvChange(out, kDatabase, database, "master");
     size_t lengthAt = 0;
@@ -130,6 +138,10 @@ Bytes LoginAnswer(const std::string& database) {
     WriteEnvChange(out, kPacketSize, "4096", "4096");
     out.Byte(kDone).Word(kFinal).Word(0).LongLong(0);
     return out.bytes();
+}
+
+void WriteDatabaseChange(WireWriter& out, const std::string& now, const std::string& before) {
+    WriteEnvChange(out, kDatabase, now, before);
 }
 
 void WriteReplyBody(WireWriter& out, const TdsReply& reply) {
@@ -184,6 +196,10 @@ void WriteDone(WireWriter& out, const TdsReply& reply, bool inProcedure) {
         .Word(status)
         .Word(0)
         .LongLong(failed ? 0 : static_cast<std::uint64_t>(rows));
+}
+
+void WriteAttentionDone(WireWriter& out) {
+    out.Byte(kDone).Word(kAttentionAcknowledged).Word(0).LongLong(0);
 }
 
 void WriteReturnValue(WireWriter& out, const std::string& name, int value) {

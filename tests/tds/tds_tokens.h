@@ -19,11 +19,15 @@ Bytes LoginAnswer(const std::string& database);
 // Decodes a LOGIN7 payload.
 TdsLogin DecodeLogin7(const Bytes& payload);
 
+// ENVCHANGE of the current database, as a USE statement answers.
+void WriteDatabaseChange(WireWriter& out, const std::string& now, const std::string& before);
 // The reply's tokens before its done token: result set or error message.
 void WriteReplyBody(WireWriter& out, const TdsReply& reply);
 // DONE (ending an SQL batch) or DONEINPROC (ending a statement within a procedure call) for
 // the reply: its row count, or the error flag.
 void WriteDone(WireWriter& out, const TdsReply& reply, bool inProcedure);
+// DONE with the attention flag: the acknowledgement of a cancel.
+void WriteAttentionDone(WireWriter& out);
 // RETURNVALUE of an int output parameter, as sp_prepare and sp_prepexec return their handle.
 void WriteReturnValue(WireWriter& out, const std::string& name, int value);
 // RETURNSTATUS 0 and DONEPROC, ending a procedure call; more: another call follows.

@@ -183,25 +183,29 @@ bool ReadMessage(int socket, int timeoutMs, std::uint8_t& type, Bytes& payload) 
     }
 }
 
+bool WriteReplyPacket(int socket, const Bytes& payload, size_t at, size_t size, bool last,
+                      std::uint8_t number) {
+    const size_t length = size + 8;
+    Bytes packet = {kReply,
+                    static_cast<std::uint8_t>(last ? 1 : 0),
+                    static_cast<std::uint8_t>(length >> 8),
+                    static_cast<std::uint8_t>(length),
+                    0,
+                    0,
+                    number,
+                    0};
+    packet.insert(packet.end(), payload.begin() + static_cast<std::ptrdiff_t>(at),
+                  payload.begin() + static_cast<std::ptrdiff_t>(at + size));
+    return write(socket, packet.data(), packet.size()) == static_cast<ssize_t>(packet.size());
+}
+
 bool WriteReply(int socket, const Bytes& payload, size_t packetSize) {
     const size_t room = packetSize - 8;
     size_t at = 0;
     std::uint8_t number = 1;
     do {
         size_t part = std::min(room, payload.size() - at);
-        bool last = at + part == payload.size();
-        size_t length = part + 8;
-        Bytes packet = {kReply,
-                        static_cast<std::uint8_t>(last ? 1 : 0),
-                        static_cast<std::uint8_t>(length >> 8),
-                        static_cast<std::uint8_t>(length),
-                        0,
-                        0,
-                        number++,
-                        0};
-        packet.insert(packet.end(), payload.begin() + static_cast<std::ptrdiff_t>(at),
-                      payload.begin() + static_cast<std::ptrdiff_t>(at + part));
-        if (write(socket, packet.data(), packet.size()) != static_cast<ssize_t>(packet.size())) {
+        if (!WriteReplyPacket(socket, payload, at, part, at + part == payload.size(), number++)) {
             return false;
         }
         at += part;

@@ -75,6 +75,10 @@ private:
 
 // Reads one message; false when the peer closed, or sent nothing within timeoutMs.
 bool ReadMessage(int socket, int timeoutMs, std::uint8_t& type, Bytes& payload);
+// Sends size bytes of payload from at as one packet of a reply message, the message's last one
+// when last; number counts the message's packets from 1.
+bool WriteReplyPacket(int socket, const Bytes& payload, size_t at, size_t size, bool last,
+                      std::uint8_t number);
 // Sends payload as a reply message in packets of at most packetSize bytes.
 bool WriteReply(int socket, const Bytes& payload, size_t packetSize = 4096);
 

@@ -3,13 +3,11 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/ado/ado_recordset.h"
 #include "platform/ado/error_texts.h"
 #include "platform/ado/link_failure.h"
 #include "platform/ado/members.h"
-#include "platform/ado/result_fetch.h"
 #include "platform/ado/sqlite_dialect.h"
 #include "platform/ado/sqlite_pragma.h"
 #include "platform/ado/statement_kind.h"
@@ -27,11 +25,12 @@ constexpr const char* kNotRun = "The statement could not be run.";
 // SQL Server's error for the handle of a prepared statement that it no longer holds.
 constexpr SQLINTEGER kUnknownPreparedStatement = 8179;
 
-// True when the server says that it no longer holds the handle of statement.
-bool PreparedStatementUnknown(const OdbcHandle& statement, bool wide) {
-    return std::ranges::any_of(Diagnostics(statement, wide), [](const Diagnostic& record) {
-        return record.nativeError == kUnknownPreparedStatement;
-    });
+// True when the server said that it no longer holds the handle of a statement run.
+bool PreparedStatementUnknown(const DriverRun& run) {
+    return run.result == SQL_ERROR &&
+           std::ranges::any_of(run.records, [](const Diagnostic& record) {
+               return record.nativeError == kUnknownPreparedStatement;
+           });
 }
 
 // A result of this many values or more: the SQLite driver holds such a result whole as one
@@ -46,6 +45,27 @@ void ReleaseFreedPages(const StatementResult& result) {
         malloc_trim(0);
     }
 }
+
+// A connection given up on while a statement ran on it, with its statements: freed in order
+// once that run has ended.
+struct GivenUpConnection {
+    GivenUpConnection(OdbcHandle connection, std::unique_ptr<OdbcHandle> direct,
+                      StatementCache prepared)
+        : connection(std::move(connection)),
+          direct(std::move(direct)),
+          prepared(std::move(prepared)) {}
+    GivenUpConnection(const GivenUpConnection&) = delete;
+    GivenUpConnection& operator=(const GivenUpConnection&) = delete;
+    ~GivenUpConnection() {
+        prepared.Clear();
+        direct.reset();
+        SQLDisconnect(connection.get());
+    }
+
+    OdbcHandle connection;
+    std::unique_ptr<OdbcHandle> direct;
+    StatementCache prepared;
+};
 
 }  // namespace
 
@@ -78,8 +98,8 @@ void ConnectionObject::Open(const std::string& connectionString) {
         throw;
     }
     open_ = true;
-    linkLost_ = false;
-    loginFailure_.clear();
+    link_.Reset();
+    RememberCatalog();
     if (driver_ == ServingDriver::Sqlite) {
         journalMode_.Check(connection_);
     }
@@ -96,13 +116,12 @@ void ConnectionObject::LogIn() {
     if (connection_.IsEmpty()) {
         throw CallError("The connection could not be opened.");
     }
-    // FreeTDS bounds the login by the login timeout (the connection timeout only stands in for
-    // it when it is 0); requests other than statements take the connection timeout where the
-    // driver honours it.
-    SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT,
-                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(connectionTimeout_)), 0);
-    SQLSetConnectAttr(connection_.get(), SQL_ATTR_CONNECTION_TIMEOUT,
-                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(commandTimeout_)), 0);
+    // FreeTDS bounds the login by the login timeout, and by the connection timeout in its stead
+    // when the login timeout is 0: both are the login's wait, so that 0 waits without end.
+    const auto loginWait =
+        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(link_.connectionTimeout()));
+    SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT, loginWait, 0);
+    SQLSetConnectAttr(connection_.get(), SQL_ATTR_CONNECTION_TIMEOUT, loginWait, 0);
     ApiText text(driverConnectionString_, wideOpen);
     SQLRETURN result = wideOpen
                            ? SQLDriverConnectW(connection_.get(), nullptr, text.wide(), SQL_NTS,
@@ -114,53 +133,146 @@ void ConnectionObject::LogIn() {
         connection_ = OdbcHandle();
         errors_->Set(ErrorRecords(records));
         if (LinkFailureOf(records, false) == LinkFailure::TimedOut) {
-            throw CallError(LoginTimedOutText(connectionTimeout_));
+            throw CallError(LoginTimedOutText(link_.connectionTimeout()));
         }
         const QString error = DiagnosticText(records);
         throw CallError(error.isEmpty() ? std::string("The connection could not be opened.")
                                         : ToGbk(error));
     }
-    direct_ = OdbcHandle(SQL_HANDLE_STMT, connection_.get());
+    direct_ = std::make_unique<OdbcHandle>(SQL_HANDLE_STMT, connection_.get());
 }
 
 void ConnectionObject::RestoreLink() {
-    using Clock = std::chrono::steady_clock;
-    if (loginFailure_.empty() || Clock::now() >= nextLogin_) {
+    if (link_.MayLogIn()) {
         prepared_.Clear();
-        direct_ = OdbcHandle();
+        direct_.reset();
         if (!connection_.IsEmpty()) {
             SQLDisconnect(connection_.get());
             connection_ = OdbcHandle();
         }
-        inTransaction_ = false;
         try {
             LogIn();
-            linkLost_ = false;
-            loginFailure_.clear();
+            ReturnToCatalog();
+            link_.Restored();
             return;
         } catch (const CallError& failure) {
-            loginFailure_ = failure.what();
-            nextLogin_ = Clock::now() + std::chrono::seconds(connectionTimeout_);
+            link_.LoginFailed(failure.what());
         }
     }
-    const ErrorRecord error{NotReconnectedText(loginFailure_), kNotConnectedState, 0};
+    const ErrorRecord error{NotReconnectedText(link_.loginFailure()), kNotConnectedState, 0};
     errors_->Set({error});
     throw CallError(error.description);
 }
 
-std::optional<CallError> ConnectionObject::LinkError(const std::vector<Diagnostic>& records) {
+std::optional<CallError> ConnectionObject::LinkError(const std::vector<Diagnostic>& records,
+                                                     bool cancelled) {
     const bool dead = ConnectionDead();
-    const LinkFailure failure = LinkFailureOf(records, dead);
+    const LinkFailure failure = cancelled ? LinkFailure::TimedOut : LinkFailureOf(records, dead);
     if (failure == LinkFailure::None) {
         return std::nullopt;
     }
     // After a timeout the link lives on when the server answered the cancel.
-    linkLost_ = dead || failure == LinkFailure::Lost;
-    const ErrorRecord error = failure == LinkFailure::TimedOut
-                                  ? ErrorRecord{TimedOutText(commandTimeout_), kTimedOutState, 0}
-                                  : ErrorRecord{LinkLostText(records), kLinkLostState, 0};
+    if (dead || failure == LinkFailure::Lost) {
+        link_.MarkLost();
+    }
+    const ErrorRecord error =
+        failure == LinkFailure::TimedOut
+            ? ErrorRecord{TimedOutText(link_.commandTimeout()), kTimedOutState, 0}
+            : ErrorRecord{LinkLostText(records), kLinkLostState, 0};
     errors_->Set(ErrorRecords(records, &error));
     return CallError(error.description);
+}
+
+QString ConnectionObject::CurrentCatalog() const {
+    SQLINTEGER length = 0;
+    if (wide_) {
+        std::u16string name(1024, u'\0');
+        if (!Succeeded(SQLGetConnectAttrW(connection_.get(), SQL_ATTR_CURRENT_CATALOG, name.data(),
+                                          static_cast<SQLINTEGER>(name.size() * 2), &length))) {
+            return {};
+        }
+        return QString::fromUtf16(name.data(), std::min<qsizetype>(length / 2, 1023));
+    }
+    std::string name(1024, '\0');
+    if (!Succeeded(SQLGetConnectAttr(connection_.get(), SQL_ATTR_CURRENT_CATALOG, name.data(),
+                                     static_cast<SQLINTEGER>(name.size()), &length))) {
+        return {};
+    }
+    return QString::fromUtf8(name.data(), std::min<qsizetype>(length, 1023));
+}
+
+void ConnectionObject::RememberCatalog() {
+    if (!link_.lost() && !connection_.IsEmpty()) {
+        if (QString catalog = CurrentCatalog(); !catalog.isEmpty()) {
+            link_.SetCatalog(std::move(catalog));
+        }
+    }
+}
+
+void ConnectionObject::ReturnToCatalog() {
+    const QString& catalog = link_.catalog();
+    if (catalog.isEmpty() || CurrentCatalog() == catalog) {
+        return;
+    }
+    ApiText name(catalog, wide_);
+    const SQLRETURN result = wide_ ? SQLSetConnectAttrW(connection_.get(), SQL_ATTR_CURRENT_CATALOG,
+                                                        name.wide(), SQL_NTS)
+                                   : SQLSetConnectAttr(connection_.get(), SQL_ATTR_CURRENT_CATALOG,
+                                                       name.narrow(), SQL_NTS);
+    if (!Succeeded(result)) {
+        throw CallError(NotReturnedText(catalog, Diagnostics(connection_, wide_)));
+    }
+}
+
+void ConnectionObject::CheckConnectionRequest(SQLRETURN result) {
+    if (Succeeded(result)) {
+        return;
+    }
+    const std::vector<Diagnostic> records = Diagnostics(connection_, wide_);
+    if (connection_.IsEmpty() || LinkFailureOf(records, ConnectionDead()) != LinkFailure::None) {
+        link_.MarkLost();
+    }
+    errors_->Set(ErrorRecords(records));
+    const QString error = DiagnosticText(records);
+    throw CallError(error.isEmpty() ? std::string(error_texts::kNotAllowed) : ToGbk(error));
+}
+
+void ConnectionObject::BeginTransaction() {
+    RequireOpen();
+    if (link_.inTransaction()) {
+        throw CallError(error_texts::kNotAllowed);
+    }
+    errors_->Clear();
+    if (link_.lost()) {
+        RestoreLink();
+    }
+    SetAutocommit(false);
+    link_.TransactionBegun();
+}
+
+void ConnectionObject::EndTransaction(SQLSMALLINT end) {
+    RequireOpen();
+    if (!link_.inTransaction()) {
+        throw CallError(error_texts::kNoTransaction);
+    }
+    errors_->Clear();
+    if (link_.transactionLost()) {
+        link_.TransactionEnded();
+        const ErrorRecord error{kTransactionLost, kTransactionLostState, 0};
+        errors_->Set({error});
+        throw CallError(error.description);
+    }
+    try {
+        CheckConnectionRequest(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), end));
+        SetAutocommit(true);
+    } catch (const CallError&) {
+        // A transaction that went with the link is over; one the server refused to end is not.
+        if (link_.lost()) {
+            link_.TransactionEnded();
+        }
+        throw;
+    }
+    link_.TransactionEnded();
 }
 
 bool ConnectionObject::ConnectionDead() const {
@@ -175,7 +287,8 @@ void ConnectionObject::ApplyCommandTimeout(const OdbcHandle& statement) const {
     // The SQLite driver turns a query timeout into a longer lock wait than its own Timeout.
     if (driver_ != ServingDriver::Sqlite) {
         SQLSetStmtAttr(statement.get(), SQL_ATTR_QUERY_TIMEOUT,
-                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(commandTimeout_)), 0);
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(link_.commandTimeout())),
+                       0);
     }
 }
 
@@ -188,19 +301,19 @@ void ConnectionObject::RequireOpen() const {
 void ConnectionObject::Close() {
     RequireOpen();
     prepared_.Clear();
-    direct_ = OdbcHandle();
-    if (inTransaction_) {
+    direct_.reset();
+    if (link_.inTransaction() && !link_.lost()) {
         SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
     }
     if (!connection_.IsEmpty()) {
         SQLDisconnect(connection_.get());
     }
     connection_ = OdbcHandle();
+    thread_.reset();
+    givenUp_.clear();
     environment_ = OdbcHandle();
     open_ = false;
-    inTransaction_ = false;
-    linkLost_ = false;
-    loginFailure_.clear();
+    link_.Reset();
     errors_->Clear();
 }
 
@@ -208,55 +321,76 @@ void ConnectionObject::SetAutocommit(bool on) {
     SQLRETURN result = SQLSetConnectAttr(
         connection_.get(), SQL_ATTR_AUTOCOMMIT,
         reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
-    Check(result, connection_, wide_, error_texts::kNotAllowed);
+    CheckConnectionRequest(result);
 }
 
-StatementResult ConnectionObject::Finish(SQLRETURN result, const OdbcHandle& statement) {
-    if (result == SQL_NO_DATA) {
-        // Also how a searched UPDATE or DELETE that changed no row ends; the driver may still
-        // give the count.
-        StatementResult none;
-        none.rowsAffected = RowsAffected(statement);
-        SQLFreeStmt(statement.get(), SQL_CLOSE);
-        return none;
+DriverRun ConnectionObject::Execute(const OdbcHandle& statement,
+                                    std::function<SQLRETURN()> execute) {
+    const bool wide = wide_;
+    // The SQLite driver rounds or drops what a number column holds beyond its declared type.
+    const NumberReading numbers =
+        driver_ == ServingDriver::Sqlite ? NumberReading::AsText : NumberReading::AsDeclared;
+    if (driver_ == ServingDriver::Sqlite || link_.commandTimeout() == 0) {
+        return RunOnDriver(execute, statement, wide, numbers);
     }
-    if (!Succeeded(result)) {
-        const QString error = DiagnosticText(CloseFailedRun(statement));
+    if (!thread_) {
+        thread_ = std::make_unique<StatementThread>();
+    }
+    auto run = std::make_shared<DriverRun>();
+    const StatementThread::Ending ending = thread_->Run(
+        [run, &statement, wide, numbers, execute = std::move(execute)] {
+            *run = RunOnDriver(execute, statement, wide, numbers);
+        },
+        statement.get(),
+        StatementThread::Clock::now() + std::chrono::seconds(link_.commandTimeout()));
+    if (ending == StatementThread::Ending::GivenUp) {
+        GiveUpLink();
+        const ErrorRecord error{TimedOutText(link_.commandTimeout()), kTimedOutState, 0};
+        errors_->Set({error});
+        throw CallError(error.description);
+    }
+    run->cancelled = ending == StatementThread::Ending::Cancelled;
+    return std::move(*run);
+}
+
+void ConnectionObject::GiveUpLink() {
+    auto leftovers = std::make_shared<GivenUpConnection>(std::move(connection_), std::move(direct_),
+                                                         std::move(prepared_));
+    connection_ = OdbcHandle();
+    prepared_ = StatementCache(kPreparedStatements);
+    thread_->HandOver(std::move(leftovers));
+    std::erase_if(givenUp_, [](const auto& thread) { return !thread->Busy(); });
+    givenUp_.push_back(std::move(thread_));
+    link_.MarkLost();
+}
+
+StatementResult ConnectionObject::Finish(DriverRun run) {
+    if (run.result == SQL_NO_DATA) {
+        return std::move(run.fetched);
+    }
+    if (!Succeeded(run.result)) {
+        if (std::optional<CallError> linkError = LinkError(run.records, run.cancelled)) {
+            throw *linkError;
+        }
+        errors_->Set(ErrorRecords(run.records));
+        if (run.stopped) {
+            std::rethrow_exception(run.stopped);
+        }
+        const QString error = DiagnosticText(run.records);
         throw CallError(error.isEmpty() ? std::string(kNotRun) : ToGbk(error));
     }
-    try {
-        StatementResult fetched = FetchResult(
-            statement, wide_,
-            driver_ == ServingDriver::Sqlite ? NumberReading::AsText : NumberReading::AsDeclared);
-        SQLFreeStmt(statement.get(), SQL_CLOSE);
-        ReleaseFreedPages(fetched);
-        return fetched;
-    } catch (...) {
-        // Whatever stopped the fetch (the driver's error, a link cut off in the middle of the
-        // result, or a result too large for memory), the rest of the result is discarded so that
-        // the connection can run the next one, and the statement fails.
-        CloseFailedRun(statement);
-        throw;
-    }
-}
-
-std::vector<Diagnostic> ConnectionObject::CloseFailedRun(const OdbcHandle& statement) {
-    // The diagnostics go with the next call on the handle: read them before closing.
-    std::vector<Diagnostic> records = Diagnostics(statement, wide_);
-    SQLFreeStmt(statement.get(), SQL_CLOSE);
-    if (std::optional<CallError> linkError = LinkError(records)) {
-        throw *linkError;
-    }
-    errors_->Set(ErrorRecords(records));
-    return records;
+    ReleaseFreedPages(run.fetched);
+    return std::move(run.fetched);
 }
 
 StatementResult ConnectionObject::RunDirect(const QString& text) {
-    ApiText apiText(text, wide_);
-    ApplyCommandTimeout(direct_);
-    SQLRETURN result = wide_ ? SQLExecDirectW(direct_.get(), apiText.wide(), SQL_NTS)
-                             : SQLExecDirect(direct_.get(), apiText.narrow(), SQL_NTS);
-    return Finish(result, direct_);
+    ApplyCommandTimeout(*direct_);
+    const SQLHSTMT statement = direct_->get();
+    return Finish(
+        Execute(*direct_, [statement, apiText = ApiText(text, wide_), wide = wide_]() mutable {
+            return wide ? SQLExecDirectW(statement, apiText.wide(), SQL_NTS)
+                        : SQLExecDirect(statement, apiText.narrow(), SQL_NTS);
+        }));
 }
 
 PreparedStatement& ConnectionObject::Prepared(const std::string& key, const QString& text) {
@@ -282,13 +416,14 @@ StatementResult ConnectionObject::RunPrepared(const QString& text,
         try {
             prepared.parameters.Bind(prepared.statement, values, wide_);
             ApplyCommandTimeout(prepared.statement);
-            SQLRETURN result = SQLExecute(prepared.statement.get());
-            if (result == SQL_ERROR && attempt == 1 &&
-                PreparedStatementUnknown(prepared.statement, wide_)) {
+            const SQLHSTMT statement = prepared.statement.get();
+            DriverRun run =
+                Execute(prepared.statement, [statement] { return SQLExecute(statement); });
+            if (attempt == 1 && PreparedStatementUnknown(run)) {
                 prepared_.Remove(key);
                 continue;
             }
-            return Finish(result, prepared.statement);
+            return Finish(std::move(run));
         } catch (...) {
             prepared_.Remove(key);
             throw;
@@ -303,7 +438,12 @@ StatementResult ConnectionObject::Run(const std::string& statement,
         throw CallError(error_texts::kBadConnection);
     }
     errors_->Clear();
-    if (linkLost_) {
+    if (link_.transactionLost()) {
+        const ErrorRecord error{kInsideLostTransaction, kTransactionLostState, 0};
+        errors_->Set({error});
+        throw CallError(error.description);
+    }
+    if (link_.lost()) {
         RestoreLink();
     }
     if (driver_ == ServingDriver::Sqlite) {
@@ -329,11 +469,13 @@ StatementResult ConnectionObject::Run(const std::string& statement,
     } catch (...) {
         if (!keepsPrepared) {
             prepared_.Clear();
+            RememberCatalog();
         }
         throw;
     }
     if (!keepsPrepared) {
         prepared_.Clear();
+        RememberCatalog();
     }
     if (driver_ == ServingDriver::Sqlite && !keepsPrepared) {
         journalMode_.Check(connection_);
@@ -370,16 +512,15 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
                    : std::string();
     }
     if (Is(member, "ConnectionTimeout") || Is(member, "CommandTimeout")) {
-        int& seconds = Is(member, "ConnectionTimeout") ? connectionTimeout_ : commandTimeout_;
+        const bool login = Is(member, "ConnectionTimeout");
         if (kind == CallKind::PropertyGet) {
-            return seconds;
+            return login ? link_.connectionTimeout() : link_.commandTimeout();
         }
         if (kind == CallKind::PropertyPut) {
-            const double value = NumberArg(args, 0, -1);
-            if (!(value >= 0 && value <= std::numeric_limits<int>::max())) {
+            const double seconds = NumberArg(args, 0, -1);
+            if (!(login ? link_.SetConnectionTimeout(seconds) : link_.SetCommandTimeout(seconds))) {
                 throw CallError(error_texts::kBadArgument);
             }
-            seconds = static_cast<int>(value);
             return Value();
         }
     }
@@ -399,24 +540,11 @@ automation::Value ConnectionObject::Invoke(std::string_view member, CallKind kin
             return Object(recordset);
         }
         if (Is(member, "BeginTrans")) {
-            RequireOpen();
-            if (inTransaction_) {
-                throw CallError(error_texts::kNotAllowed);
-            }
-            SetAutocommit(false);
-            inTransaction_ = true;
+            BeginTransaction();
             return 1;
         }
         if (Is(member, "CommitTrans") || Is(member, "RollbackTrans")) {
-            RequireOpen();
-            if (!inTransaction_) {
-                throw CallError(error_texts::kNoTransaction);
-            }
-            SQLSMALLINT end = Is(member, "CommitTrans") ? SQL_COMMIT : SQL_ROLLBACK;
-            Check(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), end), connection_, wide_,
-                  error_texts::kNotAllowed);
-            SetAutocommit(true);
-            inTransaction_ = false;
+            EndTransaction(Is(member, "CommitTrans") ? SQL_COMMIT : SQL_ROLLBACK);
             return Value();
         }
     }

@@ -6,15 +6,19 @@
 // open behind an autocommitted change.
 //
 // Waits are bounded as ADO bounds them: ConnectionTimeout (15 s) for a login and CommandTimeout
-// (30 s) for each statement, properties read and written at any time (a login takes the value
-// in force when it starts; 0 waits without end). On SQLite the driver's lock wait bounds a
-// statement instead. A statement that fails because the link to the server is gone marks the
-// link lost and is not sent again; the next statement logs in again first, with the same
-// connection string and no prepared statements. When that login fails, statements fail at once
-// for as long as a login may wait, so that a run of statements on a dead server costs one wait,
-// not one per statement. Errors holds the errors of the last failed statement.
+// (30 s) for each statement with its results, properties read and written at any time (a login
+// takes the value in force when it starts; 0 waits without end). A statement still running at
+// its timeout is cancelled; when the server does not answer the cancel within a few seconds,
+// the link is given up. On SQLite the driver's lock wait bounds a statement instead. A statement
+// that fails because the link to the server is gone marks the link lost and is not sent again; the
+// next statement logs in again first, with the same connection string and no prepared statements,
+// and returns to the database the session was using, or runs nothing. When that login fails,
+// statements fail at once for as long as a login may wait, so that a run of statements on a dead
+// server costs one wait, not one per statement. A transaction open when the link went is lost with
+// it: statements are refused until it is ended. Errors holds the errors of the last failed
+// statement.
 #include <QString>
-#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +26,14 @@
 
 #include "platform/ado/ado_errors.h"
 #include "platform/ado/connection_string.h"
+#include "platform/ado/driver_run.h"
+#include "platform/ado/link_state.h"
 #include "platform/ado/odbc_handle.h"
 #include "platform/ado/sqlite_journal_mode.h"
 #include "platform/ado/statement_cache.h"
 #include "platform/ado/statement_kind.h"
 #include "platform/ado/statement_result.h"
+#include "platform/ado/statement_thread.h"
 #include "platform/automation/dispatch.h"
 
 namespace platform::ado {
@@ -52,15 +59,29 @@ public:
 
 private:
     void Open(const std::string& connectionString);
-    // Logs in with the driver's connection string, within connectionTimeout_; throws CallError.
+    // Logs in with the driver's connection string, within the connection timeout; throws
+    // CallError.
     void LogIn();
     // Logs in again after the link was lost, or fails at once while a failed login is recent.
     void RestoreLink();
     // When records, of a statement that failed, say that the server did not answer in time or
     // that the link went: the error to throw, with Errors set and the link marked lost when it
     // is gone.
-    std::optional<automation::CallError> LinkError(const std::vector<Diagnostic>& records);
+    std::optional<automation::CallError> LinkError(const std::vector<Diagnostic>& records,
+                                                   bool cancelled = false);
     bool ConnectionDead() const;
+    // The database the driver says the session uses; empty when it does not say.
+    QString CurrentCatalog() const;
+    // After a statement that may have changed the session: keeps its database for a new login.
+    void RememberCatalog();
+    // Makes a new login use the database that the session was using; throws CallError when it
+    // cannot.
+    void ReturnToCatalog();
+    // Throws the error of a request on the connection that gave result, unless it succeeded;
+    // one that failed because the link went marks it lost.
+    void CheckConnectionRequest(SQLRETURN result);
+    void BeginTransaction();
+    void EndTransaction(SQLSMALLINT end);
     void ApplyCommandTimeout(const OdbcHandle& statement) const;
     void Close();
     void RequireOpen() const;
@@ -69,29 +90,32 @@ private:
     // The statement kept under key, or text prepared and kept under it.
     PreparedStatement& Prepared(const std::string& key, const QString& text);
     StatementResult RunPrepared(const QString& text, const std::vector<automation::Value>& values);
-    // The result of the run that gave result, or its error thrown; the cursor is closed
-    // either way.
-    StatementResult Finish(SQLRETURN result, const OdbcHandle& statement);
-    // Closes the cursor of a run that failed and keeps its diagnostics in Errors; throws the
-    // link's error instead when they say that the server did not answer or the link went.
-    std::vector<Diagnostic> CloseFailedRun(const OdbcHandle& statement);
+    // Runs statement by execute and reads its results within the command timeout, on the
+    // statement thread unless the driver bounds its own waits or there is no timeout. A run not
+    // ended even by a cancel is given up on: the link is lost and its timeout thrown.
+    DriverRun Execute(const OdbcHandle& statement, std::function<SQLRETURN()> execute);
+    // Hands the connection, with its statements, over to the run given up on, to be freed when
+    // that run ends; the link is lost.
+    void GiveUpLink();
+    // The result of run, or its error thrown with Errors set: the link's error when the server
+    // did not answer in time or the link went.
+    StatementResult Finish(DriverRun run);
 
     OdbcHandle environment_;
     OdbcHandle connection_;
-    OdbcHandle direct_;
+    // On the heap, as the prepared statements are: a run given up on keeps running on it.
+    std::unique_ptr<OdbcHandle> direct_;
     StatementCache prepared_;
     ServingDriver driver_ = ServingDriver::Other;
     QString driverConnectionString_;
     bool wide_ = true;
     bool open_ = false;
-    bool inTransaction_ = false;
-    int connectionTimeout_ = 15;
-    int commandTimeout_ = 30;
-    bool linkLost_ = false;
-    std::string loginFailure_;  // why the last attempt to restore the link failed
-    std::chrono::steady_clock::time_point nextLogin_{};
+    LinkState link_;
     std::shared_ptr<ErrorsObject> errors_ = std::make_shared<ErrorsObject>();
     SqliteJournalMode journalMode_;
+    std::unique_ptr<StatementThread> thread_;
+    // Threads of runs given up on, each until its run has ended; before the environment goes.
+    std::vector<std::unique_ptr<StatementThread>> givenUp_;
 };
 
 }  // namespace platform::ado

@@ -2,6 +2,7 @@
 
 #include "platform/ado/error_texts.h"
 #include "platform/ado/members.h"
+#include "platform/text/gbk.h"
 
 namespace platform::ado {
 
@@ -32,6 +33,18 @@ private:
 };
 
 }  // namespace
+
+std::vector<ErrorRecord> ErrorRecords(const std::vector<Diagnostic>& records,
+                                      const ErrorRecord* leading) {
+    std::vector<ErrorRecord> errors;
+    if (leading != nullptr) {
+        errors.push_back(*leading);
+    }
+    for (const Diagnostic& record : records) {
+        errors.push_back({ToGbk(record.message), record.state.toStdString(), record.nativeError});
+    }
+    return errors;
+}
 
 Value ErrorsObject::Invoke(std::string_view member, CallKind kind, const std::vector<Value>& args) {
     if (kind == CallKind::PropertyGet && Is(member, "Count")) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/odbc_handle.h"
 #include "platform/automation/dispatch.h"
 
 namespace platform::ado {
@@ -15,6 +16,10 @@ struct ErrorRecord {
     std::string sqlState;     // five characters
     long nativeError = 0;
 };
+
+// The connection's Errors for records, led by an error of our own when there is one.
+std::vector<ErrorRecord> ErrorRecords(const std::vector<Diagnostic>& records,
+                                      const ErrorRecord* leading = nullptr);
 
 class ErrorsObject : public automation::Dispatch {
 public:

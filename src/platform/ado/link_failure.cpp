@@ -40,16 +40,10 @@ std::string NotReconnectedText(const std::string& loginFailure) {
     return "The connection to the server was lost and could not be made again: " + loginFailure;
 }
 
-std::vector<ErrorRecord> ErrorRecords(const std::vector<Diagnostic>& records,
-                                      const ErrorRecord* leading) {
-    std::vector<ErrorRecord> errors;
-    if (leading != nullptr) {
-        errors.push_back(*leading);
-    }
-    for (const Diagnostic& record : records) {
-        errors.push_back({ToGbk(record.message), record.state.toStdString(), record.nativeError});
-    }
-    return errors;
+std::string NotReturnedText(const QString& catalog, const std::vector<Diagnostic>& records) {
+    const QString reason = DiagnosticText(records);
+    return "the new connection could not return to the database " + ToGbk(catalog) +
+           (reason.isEmpty() ? std::string() : " (" + ToGbk(reason) + ")") + ".";
 }
 
 }  // namespace platform::ado

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ado/ado_errors.h"
 #include "platform/ado/odbc_handle.h"
 
 namespace platform::ado {
@@ -17,20 +16,24 @@ enum class LinkFailure { None, TimedOut, Lost };
 LinkFailure LinkFailureOf(const std::vector<Diagnostic>& records, bool connectionDead);
 
 // SQLSTATEs of the connection's Errors for the link's failures: a statement that may have been
-// carried out (timed out or cut off), and one that was not sent because the link could not be
-// made again.
+// carried out (timed out or cut off), one that was not sent because the link could not be made
+// again, and one not sent, or a transaction not ended, because the link went inside it.
 inline constexpr const char* kTimedOutState = "HYT00";
 inline constexpr const char* kLinkLostState = "08S01";
 inline constexpr const char* kNotConnectedState = "08001";
+inline constexpr const char* kTransactionLostState = "25000";
 
 // The texts (GBK) of those failures.
 std::string TimedOutText(int seconds);
 std::string LoginTimedOutText(int seconds);
 std::string LinkLostText(const std::vector<Diagnostic>& records);
 std::string NotReconnectedText(const std::string& loginFailure);
-
-// The connection's Errors for records, led by an error of our own when there is one.
-std::vector<ErrorRecord> ErrorRecords(const std::vector<Diagnostic>& records,
-                                      const ErrorRecord* leading = nullptr);
+std::string NotReturnedText(const QString& catalog, const std::vector<Diagnostic>& records);
+inline constexpr const char* kInsideLostTransaction =
+    "The connection to the server was lost inside a transaction, and the transaction with it: no "
+    "statement runs until CommitTrans or RollbackTrans.";
+inline constexpr const char* kTransactionLost =
+    "The transaction was lost with the connection to the server: none of its changes were "
+    "committed.";
 
 }  // namespace platform::ado
