@@ -209,6 +209,14 @@ void ConnectionObject::RememberCatalog() {
     }
 }
 
+void ConnectionObject::SessionMayHaveChanged() {
+    prepared_.Clear();
+    RememberCatalog();
+    if (driver_ == ServingDriver::Sqlite) {
+        journalMode_.Check(connection_);
+    }
+}
+
 void ConnectionObject::ReturnToCatalog() {
     const QString& catalog = link_.catalog();
     if (catalog.isEmpty() || CurrentCatalog() == catalog) {
@@ -468,17 +476,12 @@ StatementResult ConnectionObject::Run(const std::string& statement,
         result = parameters.empty() ? RunDirect(text) : RunPrepared(text, parameters);
     } catch (...) {
         if (!keepsPrepared) {
-            prepared_.Clear();
-            RememberCatalog();
+            SessionMayHaveChanged();
         }
         throw;
     }
     if (!keepsPrepared) {
-        prepared_.Clear();
-        RememberCatalog();
-    }
-    if (driver_ == ServingDriver::Sqlite && !keepsPrepared) {
-        journalMode_.Check(connection_);
+        SessionMayHaveChanged();
     }
     if (driver_ == ServingDriver::Sqlite) {
         for (std::size_t column = 0; column < result.names.size(); ++column) {

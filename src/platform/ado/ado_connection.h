@@ -72,6 +72,10 @@ private:
     bool ConnectionDead() const;
     // The database the driver says the session uses; empty when it does not say.
     QString CurrentCatalog() const;
+    // After a statement that may have changed a table's shape or the session, run or failed: no
+    // kept statement runs again, the database a new login returns to is read again, and an
+    // SQLite shop gets its journal mode back.
+    void SessionMayHaveChanged();
     // After a statement that may have changed the session: keeps its database for a new login.
     void RememberCatalog();
     // Makes a new login use the database that the session was using; throws CallError when it
